@@ -1,0 +1,51 @@
+#include "app/game_app.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/demo.h"
+#include "flow/game_content.h"
+#include "app/registry.h"
+#include "platform/sdl_backend.h"
+#include "settings.h"
+
+namespace korvane {
+
+std::string resolveContentDir(const std::string& option) {
+  if (!option.empty()) return option;
+  if (const char* env = std::getenv("KORVANE_CONTENT"); env && *env) return env;
+  return settings::kContentDir;
+}
+
+std::string hintsUrl(const std::string& contentDir) {
+  std::string url = settings::kHintsUrl;
+  if (url.find("://") != std::string::npos) return url;
+  std::error_code ec;
+  auto abs = std::filesystem::absolute(std::filesystem::path(contentDir) / url, ec);
+  return "file://" + (ec ? url : abs.string());
+}
+
+GameApp::GameApp(const AppOptions& options) {
+  contentDir_ = resolveContentDir(options.contentDir);
+  saveDir_ = options.saveDir.empty() ? defaultSaveDir() : options.saveDir;
+  registerGameTypes(types_);
+  registerDemoTypes(types_);
+  pictures_.loadFolder(contentDir_ + "/pictures");
+  scenes_.loadFolder(contentDir_ + "/scenes", types_, pictures_);
+  store_ = std::make_unique<IniStore>(saveDir_);
+  if (options.headless)
+    browser_ = std::make_unique<RecordingBrowser>();
+  else
+    browser_ = std::make_unique<SystemBrowser>();
+  WorldServices services;
+  services.store = store_.get();
+  services.ads = &ads_;
+  services.browser = browser_.get();
+  world_ = std::make_unique<World>(types_, pictures_, scenes_, services);
+  if (options.headless) world_->useFrameClock(true);
+  installGameContent(*world_, contentDir_, settings::kAdUnitId, hintsUrl(contentDir_));
+}
+
+GameApp::~GameApp() = default;
+
+}  // namespace korvane

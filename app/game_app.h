@@ -1,0 +1,58 @@
+#pragma once
+// Everything one run of the game needs, wired together: content, the store, the services and
+// the world. Used by main() and by tests that play the real scenes.
+#include <memory>
+#include <string>
+
+#include "engine/actor.h"
+#include "engine/picture.h"
+#include "engine/scene_file.h"
+#include "engine/world.h"
+#include "platform/browser.h"
+#include "platform/house_banner.h"
+#include "platform/ini_store.h"
+
+namespace korvane {
+
+struct AppOptions {
+  std::string contentDir;  // "" = the built-in default
+  std::string saveDir;     // "" = SDL's per-user preference folder
+  bool headless = false;
+};
+
+// The content folder: the option, else $KORVANE_CONTENT, else the source tree's content/.
+std::string resolveContentDir(const std::string& option);
+// The hints page: a name without a scheme is a page in the content folder.
+std::string hintsUrl(const std::string& contentDir);
+
+class GameApp {
+ public:
+  // Loads and checks all content; a fault throws ContentError naming file:line.
+  explicit GameApp(const AppOptions& options);
+  ~GameApp();
+
+  World& world() { return *world_; }
+  HouseBanner& ads() { return ads_; }
+  IniStore& store() { return *store_; }
+  Browser& browser() { return *browser_; }
+  RecordingBrowser* recordingBrowser() { return dynamic_cast<RecordingBrowser*>(browser_.get()); }
+  const std::string& contentDir() const { return contentDir_; }
+  const std::string& saveDir() const { return saveDir_; }
+  const SceneBook& scenes() const { return scenes_; }
+  bool typeRegistered(const std::string& type) const { return types_.find(type) != nullptr; }
+
+ private:
+  std::string contentDir_, saveDir_;
+  ActorTypes types_;
+  PictureBook pictures_;
+  SceneBook scenes_;
+  std::unique_ptr<IniStore> store_;
+  HouseBanner ads_;
+  std::unique_ptr<Browser> browser_;
+  std::unique_ptr<World> world_;
+};
+
+// The first scene of every run.
+inline constexpr const char* kFirstScene = "rm000_Start_Screen";
+
+}  // namespace korvane

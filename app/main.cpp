@@ -1,0 +1,97 @@
+// Korvane: command line, settings, and the choice between the window and headless play.
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "app/game_app.h"
+#include "app/script.h"
+#include "engine/content_error.h"
+#include "flow/game_content.h"
+#include "platform/sdl_backend.h"
+#include "settings.h"
+
+namespace {
+
+void usage(std::ostream& out) {
+  out << "usage: korvane [--save-dir DIR] [--content DIR]\n"
+         "       korvane --headless [--save-dir DIR] --script FILE|-\n"
+         "       korvane --headless --shots DIR\n"
+         "       korvane --version | --answers | --help\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace korvane;
+  AppOptions options;
+  std::string script, shots;
+  bool version = false, answers = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](const char* name) -> std::string {
+      if (i + 1 >= argc) {
+        std::cerr << "korvane: " << name << " needs a value\n";
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (a == "--headless") options.headless = true;
+    else if (a == "--save-dir") options.saveDir = value("--save-dir");
+    else if (a == "--content") options.contentDir = value("--content");
+    else if (a == "--script") script = value("--script");
+    else if (a == "--shots") shots = value("--shots");
+    else if (a == "--version") version = true;
+    else if (a == "--answers") answers = true;
+    else if (a == "--help" || a == "-h") {
+      usage(std::cout);
+      return 0;
+    } else {
+      std::cerr << "korvane: unknown option '" << a << "'\n";
+      usage(std::cerr);
+      return 2;
+    }
+  }
+  if (version) {
+    std::cout << "Korvane " << settings::kVersion << "\n"
+              << "ad-unit identifier: " << settings::kAdUnitId << "\n"
+              << "hints page: " << hintsUrl(resolveContentDir(options.contentDir)) << "\n";
+    return 0;
+  }
+  if ((!script.empty() || !shots.empty()) && !options.headless) {
+    std::cerr << "korvane: --script and --shots need --headless\n";
+    return 2;
+  }
+  if (answers) options.headless = true;
+  if (!initSdl(options.headless)) return 1;
+  int code = 0;
+  try {
+    GameApp app(options);
+    if (answers) {
+      std::cout << formatAnswerTable(*app.world().values<GameContent>().answers);
+    } else if (!shots.empty()) {
+      code = writeAllShots(app, shots, std::cerr);
+    } else {
+      app.world().start(kFirstScene);
+      if (!script.empty()) {
+        if (script == "-") {
+          code = runScript(app, std::cin, std::cout, std::cerr);
+        } else {
+          std::ifstream in(script);
+          if (!in) {
+            std::cerr << "korvane: cannot read script '" << script << "'\n";
+            code = 2;
+          } else {
+            code = runScript(app, in, std::cout, std::cerr);
+          }
+        }
+      } else if (!options.headless) {
+        code = runWindow(app.world(), app.contentDir() + "/fonts");
+      }
+    }
+  } catch (const ContentError& e) {
+    std::cerr << "korvane: " << e.what() << "\n";
+    code = 1;
+  }
+  quitSdl();
+  return code;
+}

@@ -1,0 +1,262 @@
+#include "app/script.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "app/game_app.h"
+#include "core/game_values.h"
+#include "platform/sdl_backend.h"
+
+namespace korvane {
+
+namespace {
+
+struct ScriptError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::vector<std::string> split(const std::string& line) {
+  std::vector<std::string> out;
+  std::istringstream in(line);
+  std::string w;
+  while (in >> w) out.push_back(w);
+  return out;
+}
+
+double number(const std::string& s, const char* what) {
+  char* end = nullptr;
+  double v = std::strtod(s.c_str(), &end);
+  if (s.empty() || *end != '\0') throw ScriptError(std::string(what) + " must be a number, not '" + s + "'");
+  return v;
+}
+
+int wholeNumber(const std::string& s, const char* what) {
+  double v = number(s, what);
+  if (v != static_cast<double>(static_cast<long>(v)) || v < 0 || v > 1e7)
+    throw ScriptError(std::string(what) + " must be a whole number, not '" + s + "'");
+  return static_cast<int>(v);
+}
+
+class Runner {
+ public:
+  Runner(GameApp& app, std::ostream& out) : app_(app), w_(app.world()), out_(out) {}
+
+  void run(const std::vector<std::string>& a) {
+    const std::string& c = a[0];
+    if (c == "frames") {
+      need(a, 2, "frames N");
+      frames(wholeNumber(a[1], "N"));
+    } else if (c == "press" || c == "release" || c == "move") {
+      need(a, 3, c + " X Y");
+      double x = number(a[1], "X"), y = number(a[2], "Y");
+      if (c == "press") w_.pressAt(x, y);
+      if (c == "release") w_.releaseAt(x, y);
+      if (c == "move") w_.moveTo(x, y);
+    } else if (c == "tap") {
+      if (a.size() == 3 && isNumber(a[1]) && isNumber(a[2])) {
+        tapAt(number(a[1], "X"), number(a[2], "Y"));
+      } else {
+        if (a.size() < 2 || a.size() > 3) throw ScriptError("tap takes X Y, or TYPE [K or NAME=VALUE]");
+        double x, y;
+        centreOf(a, 1, a.size(), x, y);
+        tapAt(x, y);
+      }
+    } else if (c == "hold") {
+      if (a.size() < 3 || a.size() > 4) throw ScriptError("hold takes TYPE [K or NAME=VALUE] N");
+      int n = wholeNumber(a.back(), "N");
+      double x, y;
+      centreOf(a, 1, a.size() - 1, x, y);
+      w_.pressAt(x, y);
+      frames(n);
+      w_.releaseAt(x, y);
+      frames(1);
+    } else if (c == "key") {
+      need(a, 2, "key K");
+      w_.keyPress(key(a[1]));
+      frames(1);
+    } else if (c == "clock") {
+      need(a, 2, "clock HH:MM");
+      int h = -1, m = -1;
+      char colon = 0;
+      std::istringstream in(a[1]);
+      if (!(in >> h >> colon >> m) || colon != ':' || h < 0 || h > 23 || m < 0 || m > 59 || in.peek() != EOF)
+        throw ScriptError("clock takes HH:MM, not '" + a[1] + "'");
+      w_.setWallClock(h, m);
+    } else if (c == "seed") {
+      need(a, 2, "seed N");
+      w_.fixSeed(static_cast<std::uint64_t>(wholeNumber(a[1], "N")));
+    } else if (c == "goto") {
+      need(a, 2, "goto SCENE");
+      if (!w_.hasScene(a[1])) throw ScriptError("unknown scene '" + a[1] + "'");
+      w_.start(a[1]);
+    } else if (c == "state") {
+      need(a, 1, "state");
+      out_ << state().dump() << "\n";
+      out_.flush();
+    } else if (c == "shot") {
+      need(a, 2, "shot FILE");
+      shot(a[1]);
+    } else {
+      throw ScriptError("unknown command '" + c + "'");
+    }
+  }
+
+  void shot(const std::string& file) {
+    if (w_.frameNumber() == 0) frames(1);
+    if (!shooter_) shooter_ = std::make_unique<Screenshooter>(app_.contentDir() + "/fonts", 800, 600);
+    std::string error;
+    if (!shooter_->save(w_.lastFrame(), file, error)) throw ScriptError("cannot write '" + file + "': " + error);
+  }
+
+ private:
+  static void need(const std::vector<std::string>& a, std::size_t n, const std::string& form) {
+    if (a.size() != n) throw ScriptError("expected: " + form);
+  }
+  static bool isNumber(const std::string& s) {
+    char* end = nullptr;
+    std::strtod(s.c_str(), &end);
+    return !s.empty() && *end == '\0';
+  }
+  void frames(int n) {
+    for (int i = 0; i < n && !w_.ended(); ++i) w_.frame();
+  }
+  void tapAt(double x, double y) {
+    w_.pressAt(x, y);
+    frames(1);
+    w_.releaseAt(x, y);
+    frames(1);
+  }
+  // The centre of the actor named by a[first..last): TYPE, TYPE K or TYPE NAME=VALUE.
+  void centreOf(const std::vector<std::string>& a, std::size_t first, std::size_t last, double& x, double& y) {
+    const std::string& type = a[first];
+    Actor* actor = nullptr;
+    if (last - first == 1) {
+      actor = w_.find(type, 0);
+    } else {
+      const std::string& sel = a[first + 1];
+      std::size_t eq = sel.find('=');
+      if (eq == std::string::npos) {
+        actor = w_.find(type, wholeNumber(sel, "K"));
+      } else {
+        std::string name = sel.substr(0, eq), value = sel.substr(eq + 1);
+        for (Actor* cand : w_.actors())
+          if (cand->type() == type && cand->hasSetup(name) && cand->setupText(name) == value) {
+            actor = cand;
+            break;
+          }
+      }
+    }
+    if (!actor) {
+      if (!knownType(type)) throw ScriptError("unknown actor type '" + type + "'");
+      throw ScriptError("no live actor " + type + (last - first > 1 ? " " + a[first + 1] : std::string()) +
+                        " in scene " + w_.sceneName());
+    }
+    actor->pictureCentre(x, y);
+  }
+  bool knownType(const std::string& type) const { return app_.typeRegistered(type); }
+
+  static KeyEvent key(const std::string& k) {
+    KeyEvent e;
+    if (k == "Enter") e.code = 13;
+    else if (k == "Escape") e.code = 27;
+    else if (k == "Backspace") e.code = 8;
+    else if (k == "Delete") e.code = 46;
+    else if (k.size() == 1) {
+      e.typed = k;
+      char ch = k[0];
+      e.code = (ch >= 'a' && ch <= 'z') ? ch - 'a' + 'A' : static_cast<unsigned char>(ch);
+    } else {
+      throw ScriptError("key takes one character, or Enter, Escape, Backspace, Delete; not '" + k + "'");
+    }
+    return e;
+  }
+
+  nlohmann::json state() {
+    using nlohmann::json;
+    GameValues& g = w_.values<GameValues>();
+    json j;
+    j["scene"] = w_.sceneName();
+    j["frame"] = w_.frameNumber();
+    j["level"] = g.level;
+    j["display"] = g.display;
+    j["actors"] = json::array();
+    for (Actor* a : w_.actors()) {
+      json s = json::object();
+      for (const auto& [name, v] : a->setup()) {
+        if (v.isNumber)
+          s[name] = v.number;
+        else
+          s[name] = v.text;
+      }
+      j["actors"].push_back({{"type", a->type()},
+                             {"x", a->x},
+                             {"y", a->y},
+                             {"picture", a->pictureName()},
+                             {"angle", a->angle},
+                             {"visible", a->visible},
+                             {"depth", a->depth},
+                             {"setup", s}});
+    }
+    j["texts"] = json::array();
+    for (const DrawCommand& c : w_.lastFrame().commands)
+      if (c.kind == DrawCommand::Kind::Text)
+        j["texts"].push_back(
+            {{"text", c.text}, {"x", c.x}, {"y", c.y}, {"font", c.style.font}, {"colour", c.colour.hex()}});
+    const SceneDef* s = w_.scene();
+    j["backdrop"] = s ? s->backdrop : "";
+    return j;
+  }
+
+  GameApp& app_;
+  World& w_;
+  std::ostream& out_;
+  std::unique_ptr<Screenshooter> shooter_;
+};
+
+}  // namespace
+
+int runScript(GameApp& app, std::istream& script, std::ostream& out, std::ostream& err) {
+  Runner runner(app, out);
+  std::string line;
+  int lineNo = 0;
+  while (std::getline(script, line)) {
+    ++lineNo;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    auto words = split(line);
+    if (words.empty()) continue;
+    try {
+      runner.run(words);
+    } catch (const std::exception& e) {
+      err << "script:" << lineNo << ": " << e.what() << "\n";
+      return 2;
+    }
+    if (app.world().ended()) break;
+  }
+  return 0;
+}
+
+int writeAllShots(GameApp& app, const std::string& folder, std::ostream& err) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  Screenshooter shooter(app.contentDir() + "/fonts", 800, 600);
+  World& w = app.world();
+  w.fixSeed(1);
+  w.setWallClock(10, 10);
+  for (const auto& [name, def] : app.scenes().all()) {
+    w.start(name);
+    for (int i = 0; i < 3; ++i) w.frame();
+    std::string error;
+    if (!shooter.save(w.lastFrame(), folder + "/" + name + ".png", error)) {
+      err << "korvane: cannot write a shot of " << name << ": " << error << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace korvane

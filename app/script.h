@@ -1,0 +1,15 @@
+#pragma once
+// Scripted play: one command per line drives the headless game (see README, "Scripted play").
+#include <iosfwd>
+#include <string>
+
+namespace korvane {
+
+class GameApp;
+
+// Runs the script; returns 0, or 2 after "script:LINE: what is wrong" on err.
+int runScript(GameApp& app, std::istream& script, std::ostream& out, std::ostream& err);
+// Writes a PNG of every scene to the folder (used by `make shots`).
+int writeAllShots(GameApp& app, const std::string& folder, std::ostream& err);
+
+}  // namespace korvane

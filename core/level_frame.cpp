@@ -1,0 +1,170 @@
+#include "core/level_frame.h"
+
+#include "core/game_values.h"
+#include "core/save_keys.h"
+#include "engine/world.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr const char* kDoorClosed = "sprSafeDoorClose";
+constexpr const char* kDoorOpen = "sprSafeDoorOpen";
+
+Actor* door(const World& w) { return w.find("objSafeDoor"); }
+bool safeVisible(const World& w) {
+  Actor* s = w.find("objSafe");
+  return s && s->visible;
+}
+
+double pictureHeight(World& w, const char* name) {
+  const PictureInfo* p = w.picture(name);
+  return p ? p->height : 0;
+}
+double pictureWidth(World& w, const char* name) {
+  const PictureInfo* p = w.picture(name);
+  return p ? p->width : 0;
+}
+
+class LevelDirector : public Actor {
+ public:
+  void onSceneStart() override {
+    World& w = world();
+    GameValues& g = w.values<GameValues>();
+    // 1. The text style every level starts with.
+    w.setFont("fontA18");
+    w.setColour(kBlack);
+    w.setAlign(HAlign::Left, VAlign::Middle);
+    // 2. Which level, and how the scene starts.
+    double newGame;
+    {
+      StoreGroup s(w.store());
+      g.level = static_cast<int>(s->readNumber(save::kCurrentLevel, save::kDefaultCurrentLevel));
+      newGame = s->readNumber(save::kNewGame, save::kDefaultNewGame);
+    }
+    // 3. The frame's actors, in this order.
+    double W = w.sceneWidth(), H = w.sceneHeight();
+    double homeX = W - pictureWidth(w, "sprHome") / 2 - 10;
+    double homeY = H - pictureHeight(w, "sprSafe") - 75 + pictureHeight(w, "sprHome") / 2 - 30;
+    double safeX = W - 70, safeY = H - 190;
+    w.create("objHome", homeX, homeY);
+    w.create("objSafe", safeX, safeY);
+    Actor* d = w.create("objSafeDoor", safeX, safeY);
+    w.create("obJReset", homeX - 20, safeY - pictureHeight(w, "sprReset") + 10);
+    // 4. The door-open handshake.
+    bool opened = false;
+    {
+      StoreGroup s(w.store());
+      if (newGame == 0) {
+        std::string key = save::levelKey(g.level);
+        if (s->readNumber(key, 0) == 1) {
+          if (d) d->setPicture(kDoorOpen);
+          opened = true;
+        }
+        s->writeNumber(key, 0);
+        s->writeNumber(save::kNewGame, 1);
+      } else {
+        s->writeNumber(save::kLevel2Light, 0);
+        s->writeNumber(save::kNewGame, 0);
+      }
+    }
+    LevelHooks& hooks = levelHooks();
+    // 5. Level 10's clock shows the time it was opened at.
+    if (g.level == 10 && opened && hooks.level10ClockToNow) hooks.level10ClockToNow(w);
+    // 6. The level's starting values, at every start.
+    auto it = hooks.startValues.find(g.level);
+    if (it != hooks.startValues.end()) it->second(w);
+  }
+};
+
+class Home : public Actor {
+ public:
+  void onCreate() override { depth = kFrameDepth; }
+  void onTap() override { world().gotoScene("rm000_Start_Screen"); }
+  void onDraw() override {
+    drawSelf();
+    World& w = world();
+    w.setFont("fontA12");
+    w.setColour(kBlack);
+    w.drawText(x, y, std::to_string(w.values<GameValues>().level));
+  }
+};
+
+class Safe : public Actor {
+ public:
+  void onCreate() override { depth = kFrameDepth; }
+  void onTap() override {
+    World& w = world();
+    if (!visible || !doorOpen(w)) return;
+    GameValues& g = w.values<GameValues>();
+    g.level += 1;
+    {
+      StoreGroup s(w.store());
+      s->writeNumber(save::kCurrentLevel, g.level);
+      s->writeText(save::kCurrentCode, save::kNineBlanks);
+      s->writeNumber(save::levelOpenKey(g.level), 1);
+      s->writeNumber(save::kNewGame, 1);
+    }
+    w.gotoScene("rmInterLevel");
+  }
+};
+
+class SafeDoor : public Actor {
+ public:
+  void onCreate() override { depth = kFrameDepth - 1; }
+  void onTap() override {
+    World& w = world();
+    if (pictureName() == kDoorClosed && safeVisible(w)) w.gotoScene("rmKeyPad");
+  }
+};
+
+class Reset : public Actor {
+ public:
+  void onCreate() override { depth = kFrameDepth; }
+  void onTap() override {
+    World& w = world();
+    int level = w.values<GameValues>().level;
+    {
+      StoreGroup s(w.store());
+      s->writeNumber(save::kNewGame, 1);
+      if (level == 2) s->writeNumber(save::kLevel2Light, 0);
+      if (level == 15)
+        for (int f = 1; f <= 4; ++f) s->writeNumber(save::level15FlagKey(f), 0);
+    }
+    w.restartScene();
+  }
+};
+
+}  // namespace
+
+LevelHooks& levelHooks() {
+  static LevelHooks hooks;
+  return hooks;
+}
+
+void markLevelSolved(World& w) {
+  if (Actor* d = door(w)) d->setPicture(kDoorOpen);
+  StoreGroup s(w.store());
+  s->writeNumber(save::levelKey(w.values<GameValues>().level), 1);
+  s->writeText(save::kCurrentCode, save::kEightBlanks);
+  s->writeNumber(save::kNewGame, 0);
+}
+
+void showDoorClosed(World& w) {
+  if (Actor* d = door(w)) d->setPicture(kDoorClosed);
+}
+
+bool doorOpen(const World& w) {
+  Actor* d = door(w);
+  return d && d->pictureName() == kDoorOpen;
+}
+
+void registerLevelFrame(ActorTypes& types) {
+  types.add<LevelDirector>("objLevelDirector", "", -100);
+  types.add<Home>("objHome", "sprHome");
+  types.add<Safe>("objSafe", "sprSafe");
+  types.add<SafeDoor>("objSafeDoor", kDoorClosed);
+  types.add<Reset>("obJReset", "sprReset");
+}
+
+}  // namespace korvane

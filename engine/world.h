@@ -1,0 +1,184 @@
+#pragma once
+// The world: one live scene of actors, the frame loop, input, drawing, game-wide values,
+// the text style, random numbers and clocks. It knows nothing about the game built on it.
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <random>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/actor.h"
+#include "engine/display_list.h"
+#include "engine/picture.h"
+#include "engine/scene_file.h"
+#include "engine/services.h"
+#include "engine/store.h"
+
+namespace korvane {
+
+inline constexpr int kFramesPerSecond = 30;
+
+struct WorldServices {
+  Store* store = nullptr;
+  AdService* ads = nullptr;
+  Browser* browser = nullptr;
+};
+
+class World {
+ public:
+  World(const ActorTypes& types, const PictureBook& pictures, const SceneBook& scenes, WorldServices services);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // --- scenes ----------------------------------------------------------------
+  // Ends the live scene (if any) and starts this one at once; for use outside events.
+  void start(const std::string& scene);
+  // Going elsewhere or restarting takes effect when the running event returns.
+  void gotoScene(const std::string& scene);
+  void restartScene();
+  void endGame();
+  bool ended() const { return ended_; }
+  const std::string& sceneName() const { return sceneName_; }
+  const SceneDef* scene() const { return scene_; }
+  int sceneWidth() const { return scene_ ? scene_->width : 800; }
+  int sceneHeight() const { return scene_ ? scene_->height : 600; }
+  bool hasScene(const std::string& name) const { return scenes_.find(name) != nullptr; }
+
+  // --- actors ----------------------------------------------------------------
+  // Makes an actor of a registered type now (its creation work runs at once).
+  Actor* create(const std::string& type, double x, double y);
+  template <class T>
+  T* createAs(const std::string& type, double x, double y) {
+    return dynamic_cast<T*>(create(type, x, y));
+  }
+  // The k-th live actor of a type in creation order (k from 0), or nullptr.
+  Actor* find(const std::string& type, int k = 0) const;
+  template <class T>
+  T* findAs(const std::string& type, int k = 0) const {
+    return dynamic_cast<T*>(find(type, k));
+  }
+  int count(const std::string& type) const;
+  std::vector<Actor*> actors() const;  // live actors in creation order
+  bool pointOn(const std::string& type, double px, double py) const;
+
+  // --- game-wide values: one plain struct per module, alive for the whole run --
+  template <class T>
+  T& values() {
+    auto it = values_.find(std::type_index(typeid(T)));
+    if (it == values_.end())
+      it = values_.emplace(std::type_index(typeid(T)), std::shared_ptr<void>(new T(), [](void* p) {
+                             delete static_cast<T*>(p);
+                           })).first;
+    return *static_cast<T*>(it->second.get());
+  }
+
+  // --- text style and drawing (used from draw events) --------------------------
+  TextStyle& textStyle() { return style_; }
+  void setFont(const std::string& font) { style_.font = font; }
+  void setColour(Colour c) { style_.colour = c; }
+  void setAlign(HAlign h, VAlign v) {
+    style_.halign = h;
+    style_.valign = v;
+  }
+  void drawPicture(const std::string& picture, double x, double y, double xscale = 1, double yscale = 1,
+                   double angle = 0, double alpha = 1);
+  void drawPicture(const PictureInfo* picture, double x, double y, double xscale = 1, double yscale = 1,
+                   double angle = 0, double alpha = 1);
+  void drawText(double x, double y, const std::string& text, double xscale = 1, double yscale = 1);
+  void drawLine(double x1, double y1, double x2, double y2, double width, Colour c);
+  void drawLine(double x1, double y1, double x2, double y2, double width, Colour from, Colour to);
+  void drawCircle(double x, double y, double radius, Colour c);
+  void drawRect(double x, double y, double w, double h, Colour fill, Colour outline, bool outlineOnly = false);
+  const DisplayList& lastFrame() const { return list_; }
+  const PictureInfo* picture(const std::string& name) const;
+
+  // --- random ------------------------------------------------------------------
+  // Reseeds from a real entropy source, or, once a fixed seed is set, from a repeatable sequence.
+  void reseed();
+  void fixSeed(std::uint64_t seed);
+  // A whole number from 0 to n, each equally likely.
+  int random(int n);
+
+  // --- clocks ------------------------------------------------------------------
+  int wallHour() const;
+  int wallMinute() const;
+  void setWallClock(int hour, int minute);  // fixes the wall clock (tests, scripts)
+  double millis() const;                    // since the game started
+  void useFrameClock(bool on) { frameClock_ = on; }  // headless: one frame's time per frame
+  long frameNumber() const { return frame_; }
+
+  // --- input (queued, handled in the next frame) ------------------------------
+  void pressAt(double x, double y);
+  void releaseAt(double x, double y);
+  void moveTo(double x, double y);
+  void keyPress(const KeyEvent& key);
+  bool buttonDown() const { return buttonDown_; }
+
+  // --- the frame ---------------------------------------------------------------
+  // Runs one frame: timers, keys, taps/releases/holds, every-frame work, movement, drawing.
+  void frame();
+
+  // --- services ----------------------------------------------------------------
+  Store& store() { return *services_.store; }
+  AdService& ads() { return *services_.ads; }
+  Browser& browser() { return *services_.browser; }
+  const PictureBook& pictures() const { return pictures_; }
+
+  // Where unknown picture names and similar soft faults are told (stderr by default).
+  void warn(const std::string& message);
+
+ private:
+  struct InputEvent {
+    enum class Kind { Press, Release, Move } kind;
+    double x, y;
+  };
+  enum class Pending { None, Goto, End };
+
+  void applyPending();
+  void enterScene(const std::string& name);
+  void leaveScene();
+  bool changing() const { return pending_ != Pending::None; }
+  void purge();
+  template <class F>
+  void dispatch(F&& f);
+
+  const ActorTypes& types_;
+  const PictureBook& pictures_;
+  const SceneBook& scenes_;
+  WorldServices services_;
+
+  std::vector<std::unique_ptr<Actor>> actors_;
+  const SceneDef* scene_ = nullptr;
+  std::string sceneName_;
+  long nextSerial_ = 1;
+  Pending pending_ = Pending::None;
+  std::string pendingScene_;
+  bool ended_ = false;
+  bool inEvent_ = false;
+
+  std::unordered_map<std::type_index, std::shared_ptr<void>> values_;
+  TextStyle style_;
+  DisplayList list_;
+
+  std::mt19937_64 rng_;
+  bool seedFixed_ = false;
+  std::uint64_t seedBase_ = 0, seedCount_ = 0;
+
+  bool wallFixed_ = false;
+  int wallHour_ = 0, wallMinute_ = 0;
+  bool frameClock_ = false;
+  long frame_ = 0;
+  double startMs_ = 0;
+
+  std::deque<InputEvent> input_;
+  std::deque<KeyEvent> keys_;
+  bool buttonDown_ = false;
+  double pointerX_ = -1, pointerY_ = -1;
+  std::vector<std::string> warned_;
+};
+
+}  // namespace korvane

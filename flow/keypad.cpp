@@ -1,0 +1,134 @@
+// The keypad: the player types the safe's code; the star tells red, yellow or green.
+#include "flow/keypad.h"
+
+#include "core/game_values.h"
+#include "core/run_codes.h"
+#include "core/save_keys.h"
+#include "engine/world.h"
+#include "flow/game_content.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr std::size_t kDisplayLength = 8;
+
+void setStar(World& w) {
+  Actor* star = w.find("objStar");
+  if (!star) return;
+  std::string v = scrLevelAnswer(w, w.values<GameValues>().display);
+  star->setPicture(v == "green" ? "sprGreenStar" : v == "yellow" ? "sprYellowStar" : "sprRedStar");
+}
+
+bool starGreen(World& w) {
+  Actor* star = w.find("objStar");
+  return star && star->pictureName() == "sprGreenStar";
+}
+
+// A key, typed on screen or on the keyboard. `shortEscape` is the keyboard's Escape.
+void pressKey(World& w, const std::string& key, bool shortEscape) {
+  GameValues& g = w.values<GameValues>();
+  if (g.display.size() < kDisplayLength) g.display = save::kEightBlanks;
+  if (key == "Esc") {
+    std::string stored = "C" + g.display;
+    if (!shortEscape) stored += std::string(7, ' ') + "C";
+    {
+      StoreGroup s(w.store());
+      s->writeText(save::kCurrentCode, stored);
+    }
+    w.gotoScene(levelSceneName(g.level));
+  } else if (key == "Go") {
+    if (starGreen(w)) {
+      {
+        StoreGroup s(w.store());
+        s->writeNumber(save::levelKey(g.level), 1);
+        s->writeText(save::kCurrentCode, "A" + save::kNineBlanks);
+        s->writeNumber(save::kNewGame, 0);
+      }
+      w.gotoScene(levelSceneName(g.level));
+    }
+  } else {
+    g.display = displayAfterKey(g.display, key);
+  }
+  setStar(w);
+}
+
+class KeyButton : public Actor {
+ public:
+  void onSceneStart() override {
+    std::string b = setupText("button");
+    if (b == "Back") setPicture("sprButBack");
+    else if (b == "Go") setPicture("sprButGo");
+    else if (b == "Esc") setPicture("sprEsc");
+    else setPicture("sprBut" + b);
+  }
+  void onTap() override { pressKey(world(), setupText("button"), false); }
+};
+
+class Display : public Actor {
+ public:
+  void onDraw() override {
+    drawSelf();
+    World& w = world();
+    w.setFont("fontLCD");
+    w.setColour(kBlack);
+    w.setAlign(HAlign::Right, VAlign::Middle);
+    w.drawText(x, y, w.values<GameValues>().display);
+  }
+};
+
+class Star : public Actor {};
+
+class SafeDirector : public Actor {
+ public:
+  void onSceneStart() override {
+    World& w = world();
+    GameValues& g = w.values<GameValues>();
+    std::string stored;
+    {
+      StoreGroup s(w.store());
+      g.level = static_cast<int>(s->readNumber(save::kCurrentLevel, save::kDefaultCurrentLevel));
+      stored = s->readText(save::kCurrentCode, save::kDefaultCurrentCode);
+    }
+    g.display = displayFromStored(stored);
+    setStar(w);
+  }
+  void onKey(const KeyEvent& k) override {
+    World& w = world();
+    if (k.typed.size() == 1 && k.typed[0] >= '0' && k.typed[0] <= '9') pressKey(w, k.typed, false);
+    else if (k.code == 8 || k.code == 46) pressKey(w, "Back", false);
+    else if (k.code == 27) pressKey(w, "Esc", true);
+    else if (k.code == 13) pressKey(w, "Go", false);
+    else pressKey(w, "", false);  // changes nothing but the star is set again
+  }
+};
+
+}  // namespace
+
+std::string displayFromStored(const std::string& stored) {
+  std::string text = stored.size() < kDisplayLength ? save::kNineBlanks : stored;
+  return text.substr(1, kDisplayLength);
+}
+
+std::string displayAfterKey(const std::string& display, const std::string& key) {
+  std::string d = display.size() < kDisplayLength ? save::kEightBlanks : display;
+  if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return d.substr(1) + key;
+  if (key == "Back") return " " + d.substr(0, d.size() - 1);
+  return d;
+}
+
+std::string scrLevelAnswer(World& w, const std::string& display) {
+  const GameContent& c = w.values<GameContent>();
+  if (!c.answers) return "red";
+  const RunTimeCodes& codes = w.values<RunTimeCodes>();
+  return answerVerdict(*c.answers, w.values<GameValues>().level, display, codes.level32Answer, codes.code);
+}
+
+void registerKeypad(ActorTypes& types) {
+  types.add<KeyButton>("objBut");
+  types.add<Display>("objDisplay", "sprDisplay");
+  types.add<Star>("objStar", "sprRedStar");
+  types.add<SafeDirector>("objSafeDirector");
+}
+
+}  // namespace korvane

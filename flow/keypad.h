@@ -1,0 +1,20 @@
+#pragma once
+// rmKeyPad: thirteen keys, the display, the verdict star and the director that reads the save
+// record and hears the keyboard. The display rules are plain functions for tests.
+#include <string>
+
+namespace korvane {
+
+class ActorTypes;
+class World;
+
+// The display a visit starts with, from the stored CurrentCode: characters 2 to 9.
+std::string displayFromStored(const std::string& stored);
+// One key on the display: "0".."9", "Back"; other names leave it as it is.
+std::string displayAfterKey(const std::string& display, const std::string& key);
+// The verdict ("red", "yellow", "green") of a display for the game-wide level.
+std::string scrLevelAnswer(World& world, const std::string& display);
+
+void registerKeypad(ActorTypes& types);
+
+}  // namespace korvane

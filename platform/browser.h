@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/services.h"
+
+namespace korvane {
+
+// Opens a page in the system's browser (SDL_OpenURL; never through a shell).
+class SystemBrowser : public Browser {
+ public:
+  void openUrl(const std::string& url) override;
+};
+
+// Headless runs open nothing; they remember what was asked.
+class RecordingBrowser : public Browser {
+ public:
+  void openUrl(const std::string& url) override { opened.push_back(url); }
+  std::vector<std::string> opened;
+};
+
+}  // namespace korvane

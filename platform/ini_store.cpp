@@ -1,0 +1,577 @@
+#include "platform/ini_store.h"
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+// Disk access is kept to the few functions in namespace disk below, so that a platform without
+// POSIX files (browser storage, say) only has to replace those.
+#if !defined(KORVANE_INI_STDIO) && (defined(__unix__) || defined(__APPLE__))
+#define KORVANE_INI_POSIX 1
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+#endif
+
+namespace korvane {
+
+namespace {
+
+constexpr std::string_view kGameData = "GameData";
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (lower(a[i]) != lower(b[i])) return false;
+  return true;
+}
+
+std::string_view trim(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && isBlank(s[b])) ++b;
+  while (e > b && isBlank(s[e - 1])) --e;
+  return s.substr(b, e - b);
+}
+
+// A key that the line "key=value" reads back as the same key.
+bool usableKey(std::string_view key) {
+  if (key.empty() || isBlank(key.front()) || isBlank(key.back())) return false;
+  if (key.front() == '[' || key.front() == ';' || key.front() == '#') return false;
+  for (char c : key)
+    if (c == '=' || c == '\n' || c == '\r' || c == '\0') return false;
+  return true;
+}
+
+// The text a value stands for: what lies between the first and the last double quote when the
+// value starts with one (so inner quotes need no escaping), else the value itself (already trimmed).
+std::string_view textOf(std::string_view value) {
+  if (!value.empty() && value.front() == '"') {
+    std::size_t last = value.rfind('"');
+    if (last > 0) return value.substr(1, last - 1);
+  }
+  return value;
+}
+
+// What a text is stored as: NUL, CR and LF cannot live in a line, so each becomes a blank (the
+// text keeps its length, so the character positions the keypad reads stay where they were).
+char storedChar(char c) { return (c == '\0' || c == '\n' || c == '\r') ? ' ' : c; }
+
+bool sameStoredText(std::string_view held, std::string_view written) {
+  if (held.size() != written.size()) return false;
+  for (std::size_t i = 0; i < held.size(); ++i)
+    if (held[i] != storedChar(written[i])) return false;
+  return true;
+}
+
+// The C library spells and reads reals in the current locale; the file always uses ".".
+char localePoint() {
+  const char* p = std::localeconv()->decimal_point;
+  return (p != nullptr && p[0] != '\0' && p[1] == '\0') ? p[0] : '.';
+}
+
+// A decimal number: [sign] digits [. digits] [e [sign] digits], or inf, infinity, nan.
+// Hex floats and the other extras strtod knows are not numbers here.
+bool parseNumber(std::string_view s, double& out) {
+  s = trim(s);
+  std::size_t i = 0, n = s.size();
+  if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+  std::string_view rest = s.substr(i);
+  if (!(sameNoCase(rest, "inf") || sameNoCase(rest, "infinity") || sameNoCase(rest, "nan"))) {
+    std::size_t digits = 0;
+    while (i < n && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
+    if (i < n && s[i] == '.') {
+      ++i;
+      while (i < n && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+      ++i;
+      if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+      std::size_t expDigits = 0;
+      while (i < n && s[i] >= '0' && s[i] <= '9') ++i, ++expDigits;
+      if (expDigits == 0) return false;
+    }
+    if (i != n) return false;
+  }
+  char small[64];
+  std::string big;
+  char* text = small;
+  if (n >= sizeof small) {
+    big.assign(n + 1, '\0');
+    text = big.data();
+  }
+  const char point = localePoint();
+  for (std::size_t k = 0; k < n; ++k) text[k] = (s[k] == '.') ? point : s[k];
+  text[n] = '\0';
+  char* end = nullptr;
+  double v = std::strtod(text, &end);
+  if (end != text + n) return false;
+  out = v;
+  return true;
+}
+
+// Spells v into buf (at least 32 bytes) and gives the length. Whole numbers have no decimal
+// point ("12"); other reals take the fewest of 15, 16 or 17 significant digits that read back
+// as the same real.
+std::size_t formatNumber(double v, char* buf) {
+  auto put = [buf](const char* s) {
+    std::size_t n = std::strlen(s);
+    std::memcpy(buf, s, n + 1);
+    return n;
+  };
+  if (std::isnan(v)) return put("nan");
+  if (std::isinf(v)) return put(v < 0 ? "-inf" : "inf");
+  if (std::fabs(v) < 9007199254740992.0 && v == std::floor(v)) {
+    if (v == 0) return put(std::signbit(v) ? "-0" : "0");
+    long long whole = static_cast<long long>(v);
+    bool negative = whole < 0;
+    unsigned long long u = negative ? 0ULL - static_cast<unsigned long long>(whole)
+                                    : static_cast<unsigned long long>(whole);
+    char digits[24];
+    std::size_t d = 0;
+    while (u != 0) {
+      digits[d++] = static_cast<char>('0' + u % 10);
+      u /= 10;
+    }
+    std::size_t n = 0;
+    if (negative) buf[n++] = '-';
+    while (d > 0) buf[n++] = digits[--d];
+    buf[n] = '\0';
+    return n;
+  }
+  const char point = localePoint();
+  std::size_t n = 0;
+  for (int precision = 15; precision <= 17; ++precision) {
+    int len = std::snprintf(buf, 32, "%.*g", precision, v);
+    n = len > 0 ? static_cast<std::size_t>(len) : 0;
+    if (n > 31) n = 31;
+    for (std::size_t k = 0; k < n; ++k)
+      if (buf[k] == point) buf[k] = '.';
+    double back = 0;
+    if (parseNumber(std::string_view(buf, n), back) && back == v) break;
+  }
+  return n;
+}
+
+namespace disk {
+
+enum class Read { Missing, Failed, Done };
+
+#if defined(KORVANE_INI_POSIX)
+
+Read readFile(const std::string& path, std::string& out, std::size_t limit) {
+  out.clear();
+  // O_NONBLOCK so that a pipe or device put in the file's place cannot hang the game.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return errno == ENOENT ? Read::Missing : Read::Failed;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return Read::Failed;
+  }
+  std::size_t want = limit;
+  if (st.st_size >= 0 && static_cast<unsigned long long>(st.st_size) < want)
+    want = static_cast<std::size_t>(st.st_size) + 1;  // one more, to notice a file that grew
+  out.resize(want);
+  std::size_t got = 0;
+  Read result = Read::Done;
+  while (got < out.size()) {
+    ssize_t r = ::read(fd, out.data() + got, out.size() - got);
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) {
+      result = Read::Failed;
+      break;
+    }
+    if (r == 0) break;
+    got += static_cast<std::size_t>(r);
+    if (got == out.size() && out.size() < limit) out.resize(limit < 2 * out.size() ? limit : 2 * out.size());
+  }
+  out.resize(got);
+  ::close(fd);
+  return result;
+}
+
+bool fullSync(int fd) {
+#if defined(__APPLE__) && defined(F_FULLFSYNC)
+  if (::fcntl(fd, F_FULLFSYNC) == 0) return true;  // fsync alone does not reach the platter here
+#endif
+  return ::fsync(fd) == 0;
+}
+
+bool syncFolder(const std::string& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECTORY);
+  if (fd < 0) return false;
+  bool ok = fullSync(fd);
+  ::close(fd);
+  return ok;
+}
+
+bool makeFolders(const std::string& folder) {
+  struct stat st {};
+  if (folder.empty() || (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode))) return true;
+  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+    std::string part = folder.substr(0, slash);
+    if (::mkdir(part.c_str(), 0755) == 0) {
+      std::size_t up = part.rfind('/');
+      syncFolder(up == std::string::npos ? std::string(".") : part.substr(0, up == 0 ? 1 : up));
+    } else if (errno != EEXIST) {
+      return false;
+    }
+    if (slash == std::string::npos) break;
+  }
+  return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Writes the bytes to a fresh file and waits until they are on the disk.
+bool writeSynced(const std::string& path, std::string_view bytes) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  std::size_t done = 0;
+  bool ok = true;
+  while (ok && done < bytes.size()) {
+    ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) ok = false;
+    else done += static_cast<std::size_t>(w);
+  }
+  ok = ok && fullSync(fd);
+  ok = (::close(fd) == 0) && ok;
+  return ok;
+}
+
+bool replace(const std::string& from, const std::string& to) {
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+void removeFile(const std::string& path) { ::unlink(path.c_str()); }
+
+#else  // plain C and C++ library: atomic only as far as rename is, and no syncing
+
+Read readFile(const std::string& path, std::string& out, std::size_t limit) {
+  out.clear();
+  errno = 0;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return errno == ENOENT ? Read::Missing : Read::Failed;
+  out.resize(limit);
+  std::size_t got = std::fread(out.data(), 1, limit, f);
+  bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  out.resize(got);
+  return failed ? Read::Failed : Read::Done;
+}
+
+bool syncFolder(const std::string&) { return true; }
+
+bool makeFolders(const std::string& folder) {
+  if (folder.empty()) return true;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  return std::filesystem::is_directory(folder, ec);
+}
+
+bool writeSynced(const std::string& path, std::string_view bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok = (std::fflush(f) == 0) && ok;
+  ok = (std::fclose(f) == 0) && ok;
+  return ok;
+}
+
+bool replace(const std::string& from, const std::string& to) {
+  if (std::rename(from.c_str(), to.c_str()) == 0) return true;
+  std::remove(to.c_str());  // some systems will not rename over an existing file
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+void removeFile(const std::string& path) { std::remove(path.c_str()); }
+
+#endif
+
+}  // namespace disk
+
+}  // namespace
+
+// ---- IniDocument -------------------------------------------------------------------------------
+
+bool IniDocument::CaseLess::operator()(std::string_view a, std::string_view b) const {
+  std::size_t n = a.size() < b.size() ? a.size() : b.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    unsigned char x = static_cast<unsigned char>(lower(a[i]));
+    unsigned char y = static_cast<unsigned char>(lower(b[i]));
+    if (x != y) return x < y;
+  }
+  return a.size() < b.size();
+}
+
+IniDocument::IniDocument() {
+  sections_.push_back(Section{std::string(kGameData), {}, {}});
+  bytes_ = kGameData.size() + 3;  // "[GameData]\n"
+}
+
+IniDocument IniDocument::parse(std::string_view bytes) {
+  IniDocument doc;
+  if (bytes.size() > kMaxFileBytes) {
+    // Only the start of an enormous file is read, up to its last whole line.
+    bytes = bytes.substr(0, kMaxFileBytes);
+    std::size_t cut = bytes.find_last_of("\r\n");
+    bytes = bytes.substr(0, cut == std::string_view::npos ? 0 : cut);
+  }
+  if (bytes.substr(0, kBom.size()) == kBom) bytes.remove_prefix(kBom.size());
+
+  // Keys before any section header count as game data: a file whose header line was damaged
+  // still gives its values. Other sections are made when their first key is read.
+  std::map<std::string, std::size_t> others;
+  std::size_t section = 0;
+  std::string pending;  // name of a section header whose section holds no key yet
+  bool isPending = false;
+
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    std::size_t end = pos;
+    while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
+    std::string_view line = bytes.substr(pos, end - pos);
+    pos = end + 1;
+    if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ++pos;
+
+    if (line.size() > kMaxLineBytes || line.find('\0') != std::string_view::npos) continue;
+    std::string_view t = trim(line);
+    if (t.empty() || t.front() == ';' || t.front() == '#') continue;
+    if (t.front() == '[') {
+      std::size_t close = t.rfind(']');
+      if (close == std::string_view::npos) continue;
+      std::string_view name = trim(t.substr(1, close - 1));
+      if (name.empty()) continue;
+      if (sameNoCase(name, kGameData)) {
+        section = 0;
+        isPending = false;
+      } else {
+        auto it = others.find(std::string(name));
+        if (it != others.end()) {
+          section = it->second;
+          isPending = false;
+        } else {
+          pending.assign(name);
+          isPending = true;
+        }
+      }
+      continue;
+    }
+    std::size_t eq = t.find('=');
+    if (eq == std::string_view::npos) continue;
+    std::string_view key = trim(t.substr(0, eq));
+    if (!usableKey(key)) continue;
+    if (isPending) {
+      section = doc.sections_.size();
+      doc.sections_.push_back(Section{pending, {}, {}});
+      others.emplace(pending, section);
+      isPending = false;
+    }
+    doc.put(section, key, trim(t.substr(eq + 1)), kMaxKeptFromFile);
+  }
+  return doc;
+}
+
+std::string IniDocument::serialise() const {
+  std::string out;
+  out.reserve(bytes_);
+  for (std::size_t s = 0; s < sections_.size(); ++s) {
+    const Section& sec = sections_[s];
+    if (s != 0) {
+      if (sec.entries.empty()) continue;
+      out += '\n';
+    }
+    out += '[';
+    out += sec.name;
+    out += "]\n";
+    for (const Entry& e : sec.entries) {
+      out += e.key;
+      out += '=';
+      out += e.value;
+      out += '\n';
+    }
+  }
+  return out;
+}
+
+// Sets key to value in a section (the key keeps its place if it is there already). Refuses a
+// line or a file that would outgrow its cap, so that everything held can be read back.
+bool IniDocument::put(std::size_t section, std::string_view key, std::string_view value,
+                      std::size_t limit) {
+  Section& sec = sections_[section];
+  std::size_t line = key.size() + 1 + value.size();
+  if (line > kMaxLineBytes) return false;
+  auto it = sec.index.find(key);
+  if (it != sec.index.end()) {
+    Entry& e = sec.entries[it->second];
+    std::size_t old = e.key.size() + 1 + e.value.size();
+    if (bytes_ - old + line > limit) return false;
+    bytes_ = bytes_ - old + line;
+    e.key.assign(key);
+    e.value.assign(value);
+    return true;
+  }
+  std::size_t grow = line + 1;
+  if (section != 0 && sec.entries.empty()) grow += sec.name.size() + 4;  // "\n[name]\n"
+  if (bytes_ + grow > limit) return false;
+  bytes_ += grow;
+  sec.index.emplace(std::string(key), sec.entries.size());
+  sec.entries.push_back(Entry{std::string(key), std::string(value)});
+  return true;
+}
+
+const IniDocument::Entry* IniDocument::find(std::string_view key) const {
+  const Section& sec = sections_[0];
+  auto it = sec.index.find(key);
+  return it == sec.index.end() ? nullptr : &sec.entries[it->second];
+}
+
+double IniDocument::readNumber(std::string_view key, double fallback) const {
+  const Entry* e = find(key);
+  double v = 0;
+  return (e != nullptr && parseNumber(textOf(e->value), v)) ? v : fallback;
+}
+
+std::string IniDocument::readText(std::string_view key, std::string_view fallback) const {
+  const Entry* e = find(key);
+  return std::string(e != nullptr ? textOf(e->value) : fallback);
+}
+
+bool IniDocument::writeNumber(std::string_view key, double value) {
+  if (!usableKey(key)) return false;
+  char buf[32];
+  std::string_view spelled(buf, formatNumber(value, buf));
+  const Entry* e = find(key);
+  if (e != nullptr && textOf(e->value) == spelled) return false;
+  return put(0, key, spelled, kMaxFileBytes);
+}
+
+bool IniDocument::writeText(std::string_view key, std::string_view value) {
+  if (!usableKey(key)) return false;
+  const Entry* e = find(key);
+  if (e != nullptr && sameStoredText(textOf(e->value), value)) return false;
+  std::string quoted;
+  quoted.reserve(value.size() + 2);
+  quoted += '"';
+  for (char c : value) quoted += storedChar(c);
+  quoted += '"';
+  return put(0, key, quoted, kMaxFileBytes);
+}
+
+std::vector<IniDocument::Line> IniDocument::lines() const {
+  std::vector<Line> out;
+  for (const Section& sec : sections_)
+    for (const Entry& e : sec.entries) out.push_back(Line{sec.name, e.key, e.value});
+  return out;
+}
+
+// ---- IniStore ----------------------------------------------------------------------------------
+
+IniStore::IniStore(std::string folder) : folder_(std::move(folder)) {
+  path_ = folder_;
+  if (!path_.empty() && path_.back() != '/') path_ += '/';
+  path_ += "Korvane.ini";
+  disk::makeFolders(folder_);
+}
+
+const std::string& IniStore::path() const { return path_; }
+
+void IniStore::setWriteStepHook(std::function<bool(WriteStep)> carryOn) { hook_ = std::move(carryOn); }
+
+// The file is read once; from then on memory is the truth, as this game is its only writer.
+// A main file that is missing, empty, unreadable or holds NUL bytes (a crash between the steps of
+// a write, a zero-filled block after a power loss) gives way to the backup; when the backup is no
+// better either, whatever the main file (or else the backup) still holds is read.
+void IniStore::load() {
+  loaded_ = true;
+  auto usable = [](disk::Read r, const std::string& bytes) {
+    return r == disk::Read::Done && !bytes.empty() && bytes.find('\0') == std::string::npos;
+  };
+  const std::size_t limit = IniDocument::kMaxFileBytes + 1;
+  std::string main;
+  disk::Read r = disk::readFile(path_, main, limit);
+  if (usable(r, main)) {
+    doc_ = IniDocument::parse(main);
+    mainGood_ = true;
+    return;
+  }
+  mainGood_ = false;
+  std::string backup;
+  disk::Read rb = disk::readFile(path_ + ".bak", backup, limit);
+  if (usable(rb, backup)) doc_ = IniDocument::parse(backup);
+  else if (r == disk::Read::Done) doc_ = IniDocument::parse(main);
+  else if (rb == disk::Read::Done) doc_ = IniDocument::parse(backup);
+}
+
+// Writes the file so that a crash at any moment leaves a whole old or a whole new file, and the
+// last good one as Korvane.ini.bak:
+//   1. the new text goes to Korvane.ini.tmp, which is synced to the disk;
+//   2. the current file, when it is a good one, is renamed to Korvane.ini.bak;
+//   3. the temporary file is renamed to Korvane.ini and the folder synced.
+// A crash between 2 and 3 leaves no Korvane.ini; the next load then reads the backup.
+bool IniStore::save() {
+  const std::string text = doc_.serialise();
+  const std::string temp = path_ + ".tmp";
+  auto carryOn = [this](WriteStep step) { return !hook_ || hook_(step); };
+
+  disk::makeFolders(folder_);
+  if (!disk::writeSynced(temp, text)) {
+    disk::removeFile(temp);
+    return false;
+  }
+  if (!carryOn(WriteStep::TempSynced)) return false;
+  if (mainGood_) {
+    disk::replace(path_, path_ + ".bak");
+    mainGood_ = false;
+  }
+  if (!carryOn(WriteStep::OldKeptAsBackup)) return false;
+  if (!disk::replace(temp, path_)) return false;
+  mainGood_ = true;
+  if (!carryOn(WriteStep::NewInPlace)) return false;
+  return disk::syncFolder(folder_);
+}
+
+void IniStore::open() {
+  if (!loaded_) load();
+}
+
+double IniStore::readNumber(std::string_view key, double fallback) {
+  if (!loaded_) load();
+  return doc_.readNumber(key, fallback);
+}
+
+std::string IniStore::readText(std::string_view key, std::string_view fallback) {
+  if (!loaded_) load();
+  return doc_.readText(key, fallback);
+}
+
+void IniStore::writeNumber(std::string_view key, double value) {
+  if (!loaded_) load();
+  if (doc_.writeNumber(key, value)) dirty_ = true;
+}
+
+void IniStore::writeText(std::string_view key, std::string_view value) {
+  if (!loaded_) load();
+  if (doc_.writeText(key, value)) dirty_ = true;
+}
+
+// A group that changed nothing makes no system call at all. A write that failed (disk full, folder
+// gone read-only) is tried again at every later close until it succeeds.
+void IniStore::close() {
+  if (dirty_ && save()) dirty_ = false;
+}
+
+}  // namespace korvane

@@ -1,0 +1,100 @@
+#pragma once
+// The save file Korvane.ini: an INI text file with one section, [GameData].
+//
+// IniDocument is the file's contents in memory (parse and serialise work on a buffer and never
+// touch the disk). IniStore is the Store the game uses: it loads the file once, answers reads from
+// memory and writes the file back atomically at the close of a group that changed something.
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/store.h"
+
+namespace korvane {
+
+class IniDocument {
+ public:
+  // Never read more of a file than this, and never write a file bigger than this.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+  // Of what a file holds, parse keeps at most this much (as serialise would spell it): the rest
+  // of the cap stays free for the game's own keys even when a file is padded with junk.
+  static constexpr std::size_t kMaxKeptFromFile = kMaxFileBytes - 64 * 1024;
+  // Lines longer than this (line break not counted) are skipped when reading, refused when writing.
+  static constexpr std::size_t kMaxLineBytes = 4096;
+
+  // Reads whatever can be read from the bytes of a file; damaged parts are skipped.
+  static IniDocument parse(std::string_view bytes);
+  // The file's text: [GameData] first, then any other sections that were read; LF line ends.
+  std::string serialise() const;
+
+  // Reads and writes of keys in [GameData]; keys match case-insensitively. The writes return
+  // true when the document changed: writing what a key already reads as is no change, and a
+  // write with an unusable key or one that would overflow a cap is ignored.
+  double readNumber(std::string_view key, double fallback) const;
+  std::string readText(std::string_view key, std::string_view fallback) const;
+  bool writeNumber(std::string_view key, double value);
+  bool writeText(std::string_view key, std::string_view value);
+
+  // Every key held, in file order, with its value as spelled in the file (after the "=", trimmed).
+  struct Line {
+    std::string section, key, value;
+    bool operator==(const Line&) const = default;
+  };
+  std::vector<Line> lines() const;
+
+ private:
+  struct CaseLess {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+  struct Entry {
+    std::string key, value;
+  };
+  struct Section {
+    std::string name;
+    std::vector<Entry> entries;
+    std::map<std::string, std::size_t, CaseLess> index;
+  };
+
+  IniDocument();
+  const Entry* find(std::string_view key) const;
+  bool put(std::size_t section, std::string_view key, std::string_view value, std::size_t limit);
+
+  std::vector<Section> sections_;  // sections_[0] is always GameData
+  std::size_t bytes_ = 0;          // length of serialise()
+};
+
+class IniStore : public Store {
+ public:
+  // The file is folder + "/Korvane.ini"; folder is created if missing.
+  explicit IniStore(std::string folder);
+  const std::string& path() const;
+
+  void open() override;
+  double readNumber(std::string_view key, double fallback) override;
+  std::string readText(std::string_view key, std::string_view fallback) override;
+  void writeNumber(std::string_view key, double value) override;
+  void writeText(std::string_view key, std::string_view value) override;
+  void close() override;
+
+  // The steps of writing the file, in order. A test hook is told after each one and may stop the
+  // write there, which leaves the disk as a crash at that moment would.
+  enum class WriteStep { TempSynced, OldKeptAsBackup, NewInPlace };
+  void setWriteStepHook(std::function<bool(WriteStep)> carryOn);
+
+ private:
+  void load();
+  bool save();
+
+  std::string folder_, path_;
+  IniDocument doc_ = IniDocument::parse({});
+  bool loaded_ = false;
+  bool dirty_ = false;     // memory holds changes the disk lacks
+  bool mainGood_ = false;  // the file at path_ is a good copy, worth keeping as the backup
+  std::function<bool(WriteStep)> hook_;
+};
+
+}  // namespace korvane

@@ -1,0 +1,208 @@
+#include "platform/sdl_backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <iostream>
+
+#include "engine/world.h"
+#include "platform/sdl_painter.h"
+
+namespace korvane {
+
+std::string defaultSaveDir() {
+  char* p = SDL_GetPrefPath("Korvane", "Korvane");
+  if (!p) return ".";
+  std::string dir = p;
+  SDL_free(p);
+  if (!dir.empty() && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+
+bool initSdl(bool headless) {
+  if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::cerr << "korvane: SDL could not start: " << SDL_GetError() << "\n";
+    return false;
+  }
+  IMG_Init(0);
+  if (TTF_Init() != 0) {
+    std::cerr << "korvane: fonts could not start: " << TTF_GetError() << "\n";
+    return false;
+  }
+  return true;
+}
+
+void quitSdl() {
+  TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+}
+
+struct Screenshooter::Impl {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<SdlPainter> painter;
+  ~Impl() {
+    painter.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+  }
+};
+
+Screenshooter::Screenshooter(const std::string& fontDir, int width, int height) : fontDir_(fontDir) {
+  resize(width, height);
+}
+
+Screenshooter::~Screenshooter() = default;
+
+void Screenshooter::resize(int width, int height) {
+  if (impl_ && width == w_ && height == h_) return;
+  impl_ = std::make_unique<Impl>();
+  w_ = width;
+  h_ = height;
+  impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
+  impl_->painter = std::make_unique<SdlPainter>(impl_->renderer, fontDir_, 1.0);
+}
+
+Painter& Screenshooter::painter() { return *impl_->painter; }
+
+void Screenshooter::paintOnly(const DisplayList& list) {
+  resize(list.width, list.height);
+  impl_->painter->paint(list);
+  SDL_RenderPresent(impl_->renderer);
+}
+
+bool Screenshooter::save(const DisplayList& list, const std::string& file, std::string& error) {
+  paintOnly(list);
+  if (IMG_SavePNG(impl_->surface, file.c_str()) != 0) {
+    error = IMG_GetError();
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+KeyEvent keyFor(const SDL_Keysym& k) {
+  KeyEvent e;
+  SDL_Keycode s = k.sym;
+  if (s >= SDLK_0 && s <= SDLK_9) {
+    e.typed = std::string(1, static_cast<char>('0' + (s - SDLK_0)));
+    e.code = '0' + (s - SDLK_0);
+  } else if (s >= SDLK_KP_1 && s <= SDLK_KP_9) {
+    e.typed = std::string(1, static_cast<char>('1' + (s - SDLK_KP_1)));
+    e.code = e.typed[0];
+  } else if (s == SDLK_KP_0) {
+    e.typed = "0";
+    e.code = '0';
+  } else if (s == SDLK_BACKSPACE) {
+    e.code = 8;
+  } else if (s == SDLK_DELETE || s == SDLK_KP_PERIOD) {
+    e.code = 46;
+  } else if (s == SDLK_ESCAPE) {
+    e.code = 27;
+  } else if (s == SDLK_RETURN || s == SDLK_KP_ENTER) {
+    e.code = 13;
+  } else if (s >= SDLK_a && s <= SDLK_z) {
+    e.typed = std::string(1, static_cast<char>(s));
+    e.code = 'A' + (s - SDLK_a);
+  } else if (s == SDLK_SPACE) {
+    e.typed = " ";
+    e.code = 32;
+  } else {
+    e.code = static_cast<int>(s & 0xFFFF);
+  }
+  return e;
+}
+
+}  // namespace
+
+int runWindow(World& world, const std::string& fontDir) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  int sw = world.sceneWidth(), sh = world.sceneHeight();
+  SDL_Window* window = SDL_CreateWindow("Korvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, sw, sh,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    std::cerr << "korvane: no window: " << SDL_GetError() << "\n";
+    return 1;
+  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    std::cerr << "korvane: no renderer: " << SDL_GetError() << "\n";
+    SDL_DestroyWindow(window);
+    return 1;
+  }
+  int code = 0;
+  {
+    SdlPainter painter(renderer, fontDir, 1.0);
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    const double frameTicks = static_cast<double>(freq) / kFramesPerSecond;
+    double next = static_cast<double>(SDL_GetPerformanceCounter());
+    bool fullscreen = false;
+    while (!world.ended()) {
+      if (world.sceneWidth() != sw || world.sceneHeight() != sh) {
+        sw = world.sceneWidth();
+        sh = world.sceneHeight();
+      }
+      SDL_RenderSetLogicalSize(renderer, sw, sh);
+      SDL_Event ev;
+      while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+          case SDL_QUIT: world.endGame(); break;
+          case SDL_MOUSEBUTTONDOWN:
+          case SDL_MOUSEBUTTONUP:
+            // Touch arrives as mouse events too; fingers themselves are not read, so a tap counts once.
+            if (ev.button.button != SDL_BUTTON_LEFT) break;
+            if (ev.button.x < 0 || ev.button.y < 0 || ev.button.x >= sw || ev.button.y >= sh) {
+              if (ev.type == SDL_MOUSEBUTTONUP && world.buttonDown()) world.releaseAt(ev.button.x, ev.button.y);
+              break;  // in the letterbox bars
+            }
+            if (ev.type == SDL_MOUSEBUTTONDOWN)
+              world.pressAt(ev.button.x, ev.button.y);
+            else
+              world.releaseAt(ev.button.x, ev.button.y);
+            break;
+          case SDL_MOUSEMOTION: world.moveTo(ev.motion.x, ev.motion.y); break;
+          case SDL_KEYDOWN:
+            if (ev.key.keysym.sym == SDLK_F11) {
+              fullscreen = !fullscreen;
+              SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            } else {
+              world.keyPress(keyFor(ev.key.keysym));
+            }
+            break;
+          case SDL_APP_WILLENTERBACKGROUND:
+            // Every change of the save record is already on disk when its group closes.
+            break;
+          default: break;
+        }
+      }
+      world.frame();
+      if (world.ended()) break;
+      int ow = 0, oh = 0;
+      SDL_GetRendererOutputSize(renderer, &ow, &oh);
+      double scale = std::min(static_cast<double>(ow) / sw, static_cast<double>(oh) / sh);
+      painter.setRasterScale(std::max(1.0, std::min(3.0, std::ceil(scale * 2) / 2)));
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+      SDL_RenderClear(renderer);
+      painter.paint(world.lastFrame());
+      SDL_RenderPresent(renderer);
+      next += frameTicks;
+      double now = static_cast<double>(SDL_GetPerformanceCounter());
+      if (next > now)
+        SDL_Delay(static_cast<Uint32>((next - now) * 1000.0 / static_cast<double>(freq)));
+      else if (now - next > frameTicks * 5)
+        next = now;  // far behind (the window was dragged): do not race to catch up
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  return code;
+}
+
+}  // namespace korvane

@@ -1,0 +1,44 @@
+#pragma once
+// The SDL side of the game: the real window with its frame loop, and headless screenshots.
+#include <memory>
+#include <string>
+
+#include "engine/display_list.h"
+
+namespace korvane {
+
+class World;
+class SdlPainter;
+
+// The folder for the save file: SDL's per-user preference folder (created if missing).
+std::string defaultSaveDir();
+
+// Starts SDL's video for offscreen work (the dummy driver when no display is wanted).
+bool initSdl(bool headless);
+void quitSdl();
+
+// Renders display lists to an offscreen surface with SDL's software renderer.
+class Screenshooter {
+ public:
+  Screenshooter(const std::string& fontDir, int width, int height);
+  ~Screenshooter();
+  Screenshooter(const Screenshooter&) = delete;
+  Screenshooter& operator=(const Screenshooter&) = delete;
+  // Paints the list; returns false (with SDL's message in error) when the PNG cannot be written.
+  bool save(const DisplayList& list, const std::string& file, std::string& error);
+  void paintOnly(const DisplayList& list);
+  Painter& painter();
+
+ private:
+  void resize(int width, int height);
+  std::string fontDir_;
+  int w_ = 0, h_ = 0;
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Runs the game in a resizable window at 30 frames a second until it ends or the window closes.
+// The scene is scaled and letterboxed into the window; F11 toggles fullscreen.
+int runWindow(World& world, const std::string& fontDir);
+
+}  // namespace korvane

@@ -1,0 +1,84 @@
+#include "support/test_game.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/sdl_backend.h"
+
+namespace korvane::testing {
+
+TempDir::TempDir() {
+  std::string tmpl = (std::filesystem::temp_directory_path() / "korvane-test-XXXXXX").string();
+  char* made = mkdtemp(tmpl.data());
+  path_ = made ? made : tmpl;
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+namespace {
+void sdlOnce() {
+  static bool done = initSdl(true);
+  (void)done;
+}
+}  // namespace
+
+TestGame::TestGame(const std::string& saveDir) {
+  sdlOnce();
+  if (saveDir.empty()) {
+    own_ = std::make_unique<TempDir>();
+    saveDir_ = own_->path();
+  } else {
+    saveDir_ = saveDir;
+  }
+  restart();
+}
+
+void TestGame::restart() {
+  AppOptions o;
+  o.contentDir = KORVANE_CONTENT_DIR;
+  o.saveDir = saveDir_;
+  o.headless = true;
+  app_.reset();
+  app_ = std::make_unique<GameApp>(o);
+  app_->world().fixSeed(7);
+  app_->world().start(kFirstScene);
+}
+
+std::string TestGame::play(const std::string& script) {
+  std::istringstream in(script);
+  std::ostringstream out, err;
+  int code = runScript(*app_, in, out, err);
+  EXPECT_EQ(code, 0) << err.str();
+  return out.str();
+}
+
+std::map<std::string, std::string> TestGame::saveFile() const {
+  std::map<std::string, std::string> kv;
+  std::ifstream in(saveDir_ + "/Korvane.ini");
+  std::string line;
+  while (std::getline(in, line)) {
+    auto eq = line.find('=');
+    if (eq == std::string::npos || line[0] == '[') continue;
+    kv[line.substr(0, eq)] = line.substr(eq + 1);
+  }
+  return kv;
+}
+
+std::string TestGame::saveValue(const std::string& key) const {
+  auto kv = saveFile();
+  auto it = kv.find(key);
+  return it == kv.end() ? "<missing>" : it->second;
+}
+
+void TestGame::writeSave(const std::string& text) const {
+  std::ofstream out(saveDir_ + "/Korvane.ini", std::ios::binary);
+  out << text;
+}
+
+}  // namespace korvane::testing

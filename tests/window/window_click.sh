@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Starts the game's real window under Xvfb, letterboxes it by a resize, clicks "New game" where a
+# player would, and checks that the game took the tap there (level 1 started: NewGame=0 saved).
+set -u
+game="$1"
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "SKIP: Xvfb or xdotool is not installed"; exit 77; }
+work=$(mktemp -d)
+trap 'kill $gpid $xpid 2>/dev/null; rm -rf "$work"' EXIT
+disp=:$((90 + RANDOM % 100))
+Xvfb "$disp" -screen 0 1280x800x24 >/dev/null 2>&1 &
+xpid=$!
+for _ in $(seq 50); do xdpyinfo -display "$disp" >/dev/null 2>&1 && break; [ -e /tmp/.X11-unix/X${disp#:} ] && break; sleep 0.1; done
+kill -0 $xpid 2>/dev/null || { echo "SKIP: Xvfb could not start"; exit 77; }
+export DISPLAY=$disp
+unset SDL_VIDEODRIVER
+"$game" --save-dir "$work" &
+gpid=$!
+win=""
+for _ in $(seq 100); do win=$(xdotool search --name '^Korvane$' 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
+[ -n "$win" ] || { echo "FAIL: no window titled Korvane"; exit 1; }
+# 1000 x 600: the 800 x 600 scene is centred with 100-pixel bars left and right.
+xdotool windowsize "$win" 1000 600
+sleep 1
+# "New game" stands at scene (560, 180): window (660, 180).
+xdotool mousemove --window "$win" 660 180 click 1
+for _ in $(seq 50); do grep -q '^NewGame=0' "$work/Korvane.ini" 2>/dev/null && break; sleep 0.1; done
+if grep -q '^CurrentLevel=1' "$work/Korvane.ini" 2>/dev/null && grep -q '^NewGame=0' "$work/Korvane.ini"; then
+  echo "window click took: level 1 started"
+  exit 0
+fi
+echo "FAIL: the click did not start a new game; save file:"; cat "$work/Korvane.ini" 2>/dev/null
+exit 1
