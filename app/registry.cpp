@@ -8,6 +8,10 @@
 #include "flow/level_select.h"
 #include "flow/praise.h"
 #include "flow/start_screen.h"
+#include "levels/interactions/dustbin.h"
+#include "levels/interactions/flag_dials.h"
+#include "levels/interactions/light_switch.h"
+#include "levels/interactions/mirror.h"
 
 namespace korvane {
 
@@ -18,6 +22,11 @@ void registerGameTypes(ActorTypes& types) {
   registerKeypad(types);
   registerPraise(types);
   registerLevelSelect(types);
+  // Scene interactions
+  registerLightSwitch(types);
+  registerMirror(types);
+  registerDustbin(types);
+  registerFlagDials(types);
 }
 
 }  // namespace korvane

@@ -207,8 +207,7 @@ class Runner {
       if (c.kind == DrawCommand::Kind::Text)
         j["texts"].push_back(
             {{"text", c.text}, {"x", c.x}, {"y", c.y}, {"font", c.style.font}, {"colour", c.colour.hex()}});
-    const SceneDef* s = w_.scene();
-    j["backdrop"] = s ? s->backdrop : "";
+    j["backdrop"] = w_.backdrop();
     return j;
   }
 

@@ -10,6 +10,7 @@ namespace {
 
 class Label : public Actor {
  public:
+  void onSceneStart() override { depth = setupNumber("depth", -10); }
   void onDraw() override {
     World& w = world();
     w.setFont(setupText("font", "fontA18"));
@@ -22,8 +23,21 @@ class Label : public Actor {
   }
 };
 
+class Prop : public Actor {
+ public:
+  void onSceneStart() override {
+    setPicture(setupText("picture"));
+    depth = setupNumber("depth", 0);
+    xscale = yscale = setupNumber("scale", 1);
+    angle = setupNumber("angle", 0);
+  }
+};
+
 }  // namespace
 
-void registerLabel(ActorTypes& types) { types.add<Label>("objLabel"); }
+void registerLabel(ActorTypes& types) {
+  types.add<Label>("objLabel");
+  types.add<Prop>("objProp");
+}
 
 }  // namespace korvane

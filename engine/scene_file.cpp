@@ -116,6 +116,8 @@ SceneDef parseScene(const std::string& text, const std::string& name, const std:
         } else {
           v.text = val;
         }
+        // A set-up value called "picture" names a picture, checked like the backdrop.
+        if (key == "picture" && !pictures.find(v.text)) throw fail("unknown picture '" + v.text + "'");
         p.setup[key] = v;
       }
       def.actors.push_back(std::move(p));

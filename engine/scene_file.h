@@ -9,7 +9,8 @@
 //   objBut 300 190 button=1
 //   objNote 120 80 text="two  blanks"
 //
-// A set-up value is a number when it reads as one, else a text; quotes keep blanks.
+// A set-up value is a number when it reads as one, else a text; quotes keep blanks. A set-up
+// value named picture must name a known picture.
 #include <map>
 #include <string>
 #include <vector>

@@ -71,6 +71,9 @@ void World::enterScene(const std::string& name) {
   }
   scene_ = def;
   sceneName_ = name;
+  backdrop_ = def->backdrop;
+  backdropXScale_ = def->backdropXScale;
+  backdropYScale_ = def->backdropYScale;
   // Creation work of every placed actor, then its set-up values, then scene start.
   std::vector<Actor*> placed;
   for (const Placement& p : def->actors) {
@@ -107,6 +110,16 @@ void World::applyPending() {
     warn("scenes keep changing at start; stopped after " + std::to_string(kMaxChainedChanges));
     pending_ = Pending::None;
   }
+}
+
+void World::setBackdrop(const std::string& picture, double xscale, double yscale) {
+  if (!picture.empty() && !pictures_.find(picture)) {
+    warn("there is no picture '" + picture + "'");
+    return;
+  }
+  backdrop_ = picture;
+  backdropXScale_ = xscale;
+  backdropYScale_ = yscale;
 }
 
 // ---------------------------------------------------------------- actors
@@ -389,10 +402,10 @@ void World::frame() {
     }
   // 6. Drawing by depth, deeper first; equal depths in creation order.
   list_.reset(sceneWidth(), sceneHeight());
-  if (scene_ && !scene_->backdrop.empty()) {
-    list_.backdrop = pictures_.find(scene_->backdrop);
-    list_.backdropXScale = scene_->backdropXScale;
-    list_.backdropYScale = scene_->backdropYScale;
+  if (!backdrop_.empty()) {
+    list_.backdrop = pictures_.find(backdrop_);
+    list_.backdropXScale = backdropXScale_;
+    list_.backdropYScale = backdropYScale_;
   }
   std::vector<Actor*> order;
   order.reserve(actors_.size());

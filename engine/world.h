@@ -44,6 +44,11 @@ class World {
   bool ended() const { return ended_; }
   const std::string& sceneName() const { return sceneName_; }
   const SceneDef* scene() const { return scene_; }
+  // The live scene's backdrop; it starts as the scene file gives it and lasts for the visit.
+  void setBackdrop(const std::string& picture, double xscale = 1, double yscale = 1);
+  const std::string& backdrop() const { return backdrop_; }
+  double backdropXScale() const { return backdropXScale_; }
+  double backdropYScale() const { return backdropYScale_; }
   int sceneWidth() const { return scene_ ? scene_->width : 800; }
   int sceneHeight() const { return scene_ ? scene_->height : 600; }
   bool hasScene(const std::string& name) const { return scenes_.find(name) != nullptr; }
@@ -130,6 +135,7 @@ class World {
 
   // Where unknown picture names and similar soft faults are told (stderr by default).
   void warn(const std::string& message);
+  const std::vector<std::string>& warnings() const { return warned_; }
 
  private:
   struct InputEvent {
@@ -154,6 +160,8 @@ class World {
   std::vector<std::unique_ptr<Actor>> actors_;
   const SceneDef* scene_ = nullptr;
   std::string sceneName_;
+  std::string backdrop_;
+  double backdropXScale_ = 1, backdropYScale_ = 1;
   long nextSerial_ = 1;
   Pending pending_ = Pending::None;
   std::string pendingScene_;

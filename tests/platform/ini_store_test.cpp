@@ -55,8 +55,8 @@ class IniStoreTest : public ::testing::Test {
     std::error_code ec;
     fs::remove_all(dir_, ec);
   }
-  std::string main() const { return dir_ + "/Korvane.ini"; }
-  std::string backup() const { return dir_ + "/Korvane.ini.bak"; }
+  std::string mainPath() const { return dir_ + "/Korvane.ini"; }
+  std::string backupPath() const { return dir_ + "/Korvane.ini.bak"; }
 
   // One group that writes the level and the code, as the keypad and the level frame do.
   void saveState(double level, const std::string& code) {
@@ -98,9 +98,9 @@ TEST_F(IniStoreTest, GroupReachesTheDiskAtCloseInTheFileLayout) {
   s.writeNumber("NewGame", 0);
   s.writeNumber("Level2Light", 1);
   s.writeNumber("CurrentLevel", 6);  // the last write of a key is the one kept
-  EXPECT_FALSE(fs::exists(main()));
+  EXPECT_FALSE(fs::exists(mainPath()));
   s.close();
-  EXPECT_EQ(slurp(main()),
+  EXPECT_EQ(slurp(mainPath()),
             "[GameData]\nCurrentLevel=6\nCurrentCode=\"  1234  \"\nNewGame=0\nLevel2Light=1\n");
 }
 
@@ -141,7 +141,7 @@ TEST_F(IniStoreTest, LineBreaksAndNulsInATextAreStoredAsBlanks) {
     g->writeText("CurrentCode", std::string("a\nb\r\0c", 6));
     g->writeNumber("CurrentLevel", 3);
   }
-  EXPECT_EQ(slurp(main()), "[GameData]\nCurrentCode=\"a b  c\"\nCurrentLevel=3\n");
+  EXPECT_EQ(slurp(mainPath()), "[GameData]\nCurrentCode=\"a b  c\"\nCurrentLevel=3\n");
   IniStore s(dir_);
   StoreGroup g(s);
   EXPECT_EQ(g->readText("CurrentCode", kNoText), "a b  c");
@@ -155,7 +155,7 @@ TEST_F(IniStoreTest, KeysThatCannotBeWrittenAreIgnored) {
       g->writeNumber(key, 1);
     g->writeText("Long", std::string(IniDocument::kMaxLineBytes, 'x'));
   }
-  EXPECT_FALSE(fs::exists(main()));
+  EXPECT_FALSE(fs::exists(mainPath()));
 }
 
 // Damaged and hand-edited files: what can be read is read, the rest reads as the fallback, and a
@@ -229,7 +229,7 @@ class DamagedFileTest : public IniStoreTest, public ::testing::WithParamInterfac
 };
 
 TEST_P(DamagedFileTest, ReadsWhatCanBeReadAndKeepsItOnTheNextWrite) {
-  spill(main(), GetParam().bytes);
+  spill(mainPath(), GetParam().bytes);
   expectReads("as found");
   {
     IniStore s(dir_);
@@ -240,42 +240,42 @@ TEST_P(DamagedFileTest, ReadsWhatCanBeReadAndKeepsItOnTheNextWrite) {
   IniStore s(dir_);
   StoreGroup g(s);
   EXPECT_EQ(g->readNumber("Marker", 0), 1);
-  EXPECT_LE(fs::file_size(main()), IniDocument::kMaxFileBytes);
+  EXPECT_LE(fs::file_size(mainPath()), IniDocument::kMaxFileBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest, ::testing::ValuesIn(fileCases()),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(IniStoreTest, UnknownKeysAndOtherSectionsSurviveAWrite) {
-  spill(main(), "[Other]\nk = v  v\n[GameData]\nLevel2Light=1\nMod=\"x\"\n[Other]\nj=2\n");
+  spill(mainPath(), "[Other]\nk = v  v\n[GameData]\nLevel2Light=1\nMod=\"x\"\n[Other]\nj=2\n");
   {
     IniStore s(dir_);
     StoreGroup g(s);
     g->writeNumber("CurrentLevel", 3);
     g->writeNumber("level2light", 0);
   }
-  EXPECT_EQ(slurp(main()),
+  EXPECT_EQ(slurp(mainPath()),
             "[GameData]\nlevel2light=0\nMod=\"x\"\nCurrentLevel=3\n\n[Other]\nk=v  v\nj=2\n");
 }
 
 TEST_F(IniStoreTest, BackupHoldsThePreviousFileAndStandsInForADamagedOne) {
   saveState(1, "one");
   saveState(2, "two");
-  EXPECT_EQ(slurp(backup()), "[GameData]\nCurrentLevel=1\nCurrentCode=\"one\"\n");
+  EXPECT_EQ(slurp(backupPath()), "[GameData]\nCurrentLevel=1\nCurrentCode=\"one\"\n");
 
   const std::vector<std::pair<std::string, std::string>> damage = {
       {"missing", ""}, {"empty", ""}, {"zero-filled", std::string(4096, '\0')},
       {"holds a NUL", std::string("[GameData]\nCurrentLevel=2\0\n", 27)}};
   for (const auto& [what, bytes] : damage) {
     SCOPED_TRACE(what);
-    const std::string good = slurp(backup());
-    if (what == "missing") fs::remove(main());
-    else spill(main(), bytes);
+    const std::string good = slurp(backupPath());
+    if (what == "missing") fs::remove(mainPath());
+    else spill(mainPath(), bytes);
     EXPECT_EQ(levelOnDisk(), 1);
     // Writing over a damaged file replaces it and leaves the good backup alone.
     saveState(3, "three");
     EXPECT_EQ(levelOnDisk(), 3);
-    EXPECT_EQ(slurp(backup()), good);
+    EXPECT_EQ(slurp(backupPath()), good);
     saveState(1, "one");  // back to a main file of 2 with a backup of 1
     saveState(2, "two");
   }
@@ -338,9 +338,9 @@ TEST_F(IniStoreTest, KilledWhileWritingLeavesAReadableWholeState) {
     ASSERT_TRUE(WIFSIGNALED(status));
 
     SCOPED_TRACE(round);
-    ASSERT_TRUE(fs::exists(main()) || fs::exists(backup()));
-    if (fs::exists(main())) {
-      const std::string text = slurp(main());
+    ASSERT_TRUE(fs::exists(mainPath()) || fs::exists(backupPath()));
+    if (fs::exists(mainPath())) {
+      const std::string text = slurp(mainPath());
       EXPECT_EQ(text.find('\0'), std::string::npos);
       EXPECT_EQ(text.back(), '\n');
     }
@@ -367,7 +367,7 @@ TEST_F(IniStoreTest, GroupThatChangesNothingTouchesNoDisk) {
   };
   markSolved();
   struct stat fileBefore {}, dirBefore {};
-  ASSERT_EQ(stat(main().c_str(), &fileBefore), 0);
+  ASSERT_EQ(stat(mainPath().c_str(), &fileBefore), 0);
   ASSERT_EQ(stat(dir_.c_str(), &dirBefore), 0);
   for (int i = 0; i < 100; ++i) markSolved();
   {
@@ -376,7 +376,7 @@ TEST_F(IniStoreTest, GroupThatChangesNothingTouchesNoDisk) {
     g->writeNumber("Level5", 1.0);
   }
   struct stat fileAfter {}, dirAfter {};
-  ASSERT_EQ(stat(main().c_str(), &fileAfter), 0);
+  ASSERT_EQ(stat(mainPath().c_str(), &fileAfter), 0);
   ASSERT_EQ(stat(dir_.c_str(), &dirAfter), 0);
   EXPECT_EQ(fileAfter.st_ino, fileBefore.st_ino);
   EXPECT_EQ(fileAfter.st_mtim.tv_sec, fileBefore.st_mtim.tv_sec);
@@ -393,13 +393,13 @@ TEST_F(IniStoreTest, GroupThatChangesNothingTouchesNoDisk) {
     StoreGroup g(s);
     g->writeNumber("CurrentLevel", 6);
   }
-  EXPECT_EQ(slurp(main()),
+  EXPECT_EQ(slurp(mainPath()),
             "[GameData]\nLevel5=1\nCurrentCode=\"        \"\nNewGame=0\nCurrentLevel=6\n");
 }
 
 TEST_F(IniStoreTest, PythonConfigparserReadsTheFile) {
   if (std::system("command -v python3 >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
-  spill(main(), "[Other]\nk=v\n[GameData]\nHand=edited\n");
+  spill(mainPath(), "[Other]\nk=v\n[GameData]\nHand=edited\n");
   {
     IniStore s(dir_);
     StoreGroup g(s);
@@ -414,7 +414,7 @@ TEST_F(IniStoreTest, PythonConfigparserReadsTheFile) {
       "c = configparser.ConfigParser()\n"
       "c.read(sys.argv[1], encoding=\"utf-8\")\n"
       "for s in c.sections():\n"
-      "  for k, v in c.items(s): print(s + \"|\" + k + \"|\" + v)' " + main() + " 2>&1";
+      "  for k, v in c.items(s): print(s + \"|\" + k + \"|\" + v)' " + mainPath() + " 2>&1";
   std::FILE* p = popen(command.c_str(), "r");
   ASSERT_NE(p, nullptr);
   std::string out;

@@ -1,0 +1,5 @@
+#pragma once
+namespace korvane {
+class ActorTypes;
+void registerDustbin(ActorTypes& types);
+}  // namespace korvane

@@ -1,0 +1,5 @@
+#pragma once
+namespace korvane {
+class ActorTypes;
+void registerFlagDials(ActorTypes& types);
+}  // namespace korvane

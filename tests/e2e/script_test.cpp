@@ -1,0 +1,125 @@
+// Scripted play through the real game binary: the commands, their errors, and a first road
+// from a new game to level 2 with the save file checked after each step.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "support/test_game.h"
+
+namespace korvane {
+namespace {
+
+using testing::TempDir;
+
+struct GameRun {
+  int code;
+  std::string out, err;
+};
+
+// Runs the game headless on a script; stderr goes to a file so both can be read.
+GameRun runGame(const std::string& script, const std::string& saveDir) {
+  TempDir tmp;
+  std::string scriptFile = tmp.path() + "/play.txt", errFile = tmp.path() + "/err.txt";
+  std::ofstream(scriptFile) << script;
+  std::string cmd = std::string(KORVANE_BINARY) + " --headless --save-dir '" + saveDir + "' --script '" + scriptFile +
+                    "' 2>'" + errFile + "'";
+  GameRun r{};
+  FILE* p = popen(cmd.c_str(), "r");
+  std::array<char, 4096> buf{};
+  while (std::fgets(buf.data(), buf.size(), p)) r.out += buf.data();
+  int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream e(errFile);
+  std::stringstream ss;
+  ss << e.rdbuf();
+  r.err = ss.str();
+  return r;
+}
+
+std::string iniOf(const std::string& dir) {
+  std::ifstream in(dir + "/Korvane.ini");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+TEST(Script, BadLinesStopWithExitCodeTwoAndTheLine) {
+  struct Case {
+    const char* script;
+    const char* err;
+  } cases[] = {
+      {"frames 1\njump 3\n", "script:2: unknown command 'jump'\n"},
+      {"goto rmNowhere\n", "script:1: unknown scene 'rmNowhere'\n"},
+      {"tap objNoSuchThing\n", "script:1: unknown actor type 'objNoSuchThing'\n"},
+      {"# a comment\n\ntap objSafe\n", "script:3: no live actor objSafe in scene rm000_Start_Screen\n"},
+      {"frames many\n", "script:1: N must be a number, not 'many'\n"},
+      {"key Tab\n", "script:1: key takes one character, or Enter, Escape, Backspace, Delete; not 'Tab'\n"},
+      {"clock 25:00\n", "script:1: clock takes HH:MM, not '25:00'\n"},
+  };
+  for (const Case& c : cases) {
+    TempDir save;
+    GameRun r = runGame(c.script, save.path());
+    EXPECT_EQ(r.code, 2) << c.script;
+    EXPECT_EQ(r.err, c.err) << c.script;
+  }
+}
+
+TEST(Script, StateDescribesTheSceneAsJson) {
+  TempDir save;
+  GameRun r = runGame("seed 3\nframes 2\nstate\ngoto rmDemo\ntap objDemoCounter\nhold objDemoCounter 3\nkey 7\nstate\n",
+                  save.path());
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string first, second;
+  std::getline(lines, first);
+  std::getline(lines, second);
+  auto a = nlohmann::json::parse(first);
+  EXPECT_EQ(a["scene"], "rm000_Start_Screen");
+  EXPECT_EQ(a["frame"], 2);
+  EXPECT_EQ(a["level"], 1);
+  EXPECT_EQ(a["backdrop"], "sprStartBack");
+  bool sawNewGame = false;
+  for (auto& actor : a["actors"]) sawNewGame |= actor["type"] == "objStartNewGame";
+  EXPECT_TRUE(sawNewGame);
+  auto b = nlohmann::json::parse(second);
+  EXPECT_EQ(b["scene"], "rmDemo");
+  bool counted = false;
+  for (auto& t : b["texts"])
+    if (t["text"].get<std::string>().rfind("taps 2  releases 2  holds 4#keys 7", 0) == 0) counted = true;
+  EXPECT_TRUE(counted) << second;
+}
+
+TEST(Script, ShotWritesAPng) {
+  TempDir save;
+  std::string png = save.path() + "/start.png";
+  GameRun r = runGame("frames 1\nshot " + png + "\n", save.path());
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::ifstream in(png, std::ios::binary);
+  char sig[8] = {};
+  in.read(sig, 8);
+  EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+}
+
+// New game, level 1 with its frame, home, continue: the save file after each step.
+TEST(Walk, NewGameHomeContinueKeepsTheRecordExact) {
+  TempDir save;
+  GameRun r = runGame("tap objStartNewGame\n", save.path());
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(iniOf(save.path()),
+            "[GameData]\nCurrentLevel=1\nNewGame=0\nCurrentCode=\"         \"\nLevel2Light=0\n");
+  r = runGame("tap objContinue\ntap objHome\ntap objContinue\nstate\n", save.path());
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("\"scene\":\"rm01\""), std::string::npos);
+  // Home wrote nothing; the second entry was a return start (NewGame was 0), which handed the
+  // next start back to fresh and cleared Level1.
+  EXPECT_EQ(iniOf(save.path()),
+            "[GameData]\nCurrentLevel=1\nNewGame=0\nCurrentCode=\"         \"\nLevel2Light=0\nLevel1=0\n");
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,306 @@
+// The runtime's promises: the frame order, scene changes during events, depth, timers, input,
+// the text style and random numbers.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/world.h"
+#include "platform/house_banner.h"
+
+namespace korvane {
+namespace {
+
+std::vector<std::string>* gLog = nullptr;
+void note(const std::string& s) {
+  if (gLog) gLog->push_back(s);
+}
+
+// Records every event it hears, tagged with its set-up value "name".
+class Recorder : public Actor {
+ public:
+  std::string tag() const { return setupText("name", "made"); }
+  void onCreate() override { note("create:" + setupText("name", "?")); }
+  void onSceneStart() override {
+    note("start:" + tag());
+    if (setupNumber("timer", 0) > 0) setTimer(0, static_cast<int>(setupNumber("timer", 0)));
+  }
+  void onSceneEnd() override { note("end:" + tag()); }
+  void onStep() override { note("step:" + tag()); }
+  void onTimer(int k) override { note("timer" + std::to_string(k) + ":" + tag()); }
+  void onKey(const KeyEvent& k) override { note("key" + std::to_string(k.code) + ":" + tag()); }
+  void onTap() override {
+    note("tap:" + tag());
+    std::string go = setupText("goto");
+    if (!go.empty()) {
+      world().gotoScene(go);
+      note("after-goto:" + tag());
+    }
+  }
+  void onRelease() override { note("release:" + tag()); }
+  void onHold() override { note("hold:" + tag()); }
+  void onDraw() override { note("draw:" + tag()); }
+};
+
+class Director : public Recorder {};
+
+struct WorldTest : ::testing::Test {
+  ActorTypes types;
+  PictureBook pictures;
+  SceneBook scenes;
+  HouseBanner ads;
+  std::vector<std::string> log;
+  std::unique_ptr<World> world;
+
+  WorldTest() {
+    gLog = &log;
+    types.add<Recorder>("objRec", "sprBox");
+    types.add<Director>("objDirector", "", -100);
+    PictureInfo box;
+    box.name = "sprBox";
+    box.width = 100;
+    box.height = 50;
+    box.originX = 50;
+    box.originY = 25;
+    pictures.add(box);
+  }
+  ~WorldTest() override { gLog = nullptr; }
+
+  void scene(const std::string& name, const std::string& text) {
+    scenes.add(parseScene(text, name, name + ".scene", types, pictures));
+  }
+  void begin(const std::string& name) {
+    world = std::make_unique<World>(types, pictures, scenes, WorldServices{nullptr, &ads, nullptr});
+    world->start(name);
+    log.clear();
+  }
+  std::vector<std::string> only(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const auto& s : log)
+      if (s.rfind(prefix, 0) == 0) out.push_back(s);
+    return out;
+  }
+};
+
+using Strings = std::vector<std::string>;
+
+TEST_F(WorldTest, SceneStartRunsDirectorFirstAfterEveryCreation) {
+  scene("rmA", "objRec 10 10 name=a\nobjDirector 0 0 name=d\nobjRec 20 20 name=b\n");
+  world = std::make_unique<World>(types, pictures, scenes, WorldServices{nullptr, &ads, nullptr});
+  world->start("rmA");
+  // Creation work sees no set-up values yet.
+  EXPECT_EQ(log, (Strings{"create:?", "create:?", "create:?", "start:d", "start:a", "start:b"}));
+}
+
+TEST_F(WorldTest, OneFrameRunsItsPhasesInOrder) {
+  scene("rmA", "objRec 100 100 name=a timer=1\nobjRec 400 400 name=b\n");
+  begin("rmA");
+  world->keyPress(KeyEvent{"5", '5'});
+  world->pressAt(100, 100);
+  world->frame();
+  EXPECT_EQ(log, (Strings{"timer0:a", "key53:a", "key53:b", "tap:a", "hold:a", "step:a", "step:b", "draw:a",
+                          "draw:b"}));
+}
+
+TEST_F(WorldTest, SceneChangeTakesEffectWhenTheEventReturns) {
+  scene("rmA", "objRec 100 100 name=a goto=rmB\nobjRec 100 100 name=a2\n");
+  scene("rmB", "objRec 300 300 name=b\n");
+  begin("rmA");
+  world->pressAt(100, 100);
+  world->frame();
+  // The rest of the tapping event still runs; a2 never hears the tap; the old scene ends
+  // before the new one is made; the new scene is drawn in the same frame.
+  EXPECT_EQ(log, (Strings{"tap:a", "after-goto:a", "end:a", "end:a2", "create:?", "start:b", "draw:b"}));
+  EXPECT_EQ(world->sceneName(), "rmB");
+  EXPECT_EQ(world->count("objRec"), 1);
+}
+
+TEST_F(WorldTest, RestartMakesEveryActorAnew) {
+  scene("rmA", "objRec 100 100 name=a\n");
+  begin("rmA");
+  Actor* before = world->find("objRec");
+  long serial = before->serial();
+  world->restartScene();
+  world->frame();
+  EXPECT_NE(world->find("objRec")->serial(), serial);
+  EXPECT_EQ(only("start:"), (Strings{"start:a"}));
+}
+
+TEST_F(WorldTest, DeeperDrawsFirstAndEqualDepthsKeepCreationOrder) {
+  scene("rmA", "objRec 0 0 name=front\nobjRec 0 0 name=back\nobjRec 0 0 name=mid1\nobjRec 0 0 name=mid2\n");
+  begin("rmA");
+  auto all = world->actors();
+  all[0]->depth = -5;
+  all[1]->depth = 10;
+  all[3]->visible = false;
+  world->frame();
+  EXPECT_EQ(only("draw:"), (Strings{"draw:back", "draw:mid1", "draw:front"}));
+}
+
+TEST_F(WorldTest, TimersCountFramesAndRestartWhenSetAgain) {
+  scene("rmA", "objRec 0 0 name=a\n");
+  begin("rmA");
+  Actor* a = world->find("objRec");
+  a->setTimer(0, 2);
+  a->setTimer(1, 2);
+  world->frame();
+  a->setTimer(1, 3);  // re-set while running
+  world->frame();
+  EXPECT_EQ(only("timer"), (Strings{"timer0:a"}));  // timer 0 ran out in frame 2, two in one frame possible
+  world->frame();
+  world->frame();
+  EXPECT_EQ(only("timer"), (Strings{"timer0:a", "timer1:a"}));
+  log.clear();
+  a->setTimer(3, 1);
+  a->setTimer(7, 1);
+  world->frame();
+  EXPECT_EQ(only("timer"), (Strings{"timer3:a", "timer7:a"}));
+}
+
+TEST_F(WorldTest, ReleaseAndHoldGoToWhatIsUnderThePointer) {
+  scene("rmA", "objRec 100 100 name=a\nobjRec 400 100 name=b\n");
+  begin("rmA");
+  world->pressAt(100, 100);  // press on a
+  world->frame();
+  world->moveTo(400, 100);  // dragged onto b
+  world->frame();
+  world->releaseAt(400, 100);  // let go over b
+  world->frame();
+  EXPECT_EQ(only("tap:"), (Strings{"tap:a"}));
+  EXPECT_EQ(only("hold:"), (Strings{"hold:a", "hold:b"}));
+  EXPECT_EQ(only("release:"), (Strings{"release:b"}));
+}
+
+TEST_F(WorldTest, TapsReachEveryCoveringActorVisibleOrNot) {
+  scene("rmA", "objRec 100 100 name=a\nobjRec 120 100 name=hidden\nobjRec 300 300 name=far\n");
+  begin("rmA");
+  world->find("objRec", 1)->visible = false;
+  world->pressAt(110, 100);
+  world->frame();
+  EXPECT_EQ(only("tap:"), (Strings{"tap:a", "tap:hidden"}));
+}
+
+TEST(ActorCover, TakesReferencePointAngleAndScaleIntoAccount) {
+  PictureInfo box;
+  box.width = 100;
+  box.height = 20;
+  box.originX = 0;
+  box.originY = 10;
+  struct Plain : Actor {} a;
+  a.setPicture(&box);
+  a.x = 200;
+  a.y = 200;
+  struct Case {
+    double angle, xs, ys, px, py;
+    bool in;
+  } cases[] = {
+      {0, 1, 1, 250, 205, true},    {0, 1, 1, 150, 200, false},   // origin at the left edge
+      {90, 1, 1, 200, 150, true},   {90, 1, 1, 250, 200, false},  // turned counterclockwise: points up
+      {0, 2, 1, 350, 200, true},    {0, -1, 1, 150, 200, true},   // stretched, mirrored
+      {180, 1, 1, 150, 200, true},  {0, 1, 3, 250, 225, true},
+  };
+  for (const Case& c : cases) {
+    a.angle = c.angle;
+    a.xscale = c.xs;
+    a.yscale = c.ys;
+    EXPECT_EQ(a.covers(c.px, c.py), c.in) << "angle " << c.angle << " scale " << c.xs << "," << c.ys << " at "
+                                          << c.px << "," << c.py;
+  }
+}
+
+TEST_F(WorldTest, TextStyleStaysAsTheLastDrawerLeftIt) {
+  scene("rmA", "objRec 0 0 name=a\n");
+  begin("rmA");
+  world->setFont("fontLCD");
+  world->setColour(Colour{0, 255, 255, 255});
+  world->frame();
+  world->frame();
+  world->drawText(5, 5, "a#b");
+  const DrawCommand& c = world->lastFrame().commands.back();
+  EXPECT_EQ(c.style.font, "fontLCD");
+  EXPECT_EQ(c.colour.hex(), "#00FFFF");
+  EXPECT_EQ(c.text, "a#b");
+}
+
+TEST_F(WorldTest, ReseedsNeverRepeatAndAFixedSeedRepeatsRuns) {
+  scene("rmA", "objRec 0 0 name=a\n");
+  begin("rmA");
+  auto draws = [this] {
+    std::vector<int> out;
+    for (int i = 0; i < 7; ++i) {
+      world->reseed();
+      out.push_back(world->random(1000000));
+    }
+    return out;
+  };
+  auto a = draws();
+  EXPECT_EQ(std::set<int>(a.begin(), a.end()).size(), a.size());
+  world->fixSeed(42);
+  auto b = draws();
+  EXPECT_EQ(std::set<int>(b.begin(), b.end()).size(), b.size());
+  world->fixSeed(42);
+  EXPECT_EQ(draws(), b);
+  for (int i = 0; i < 200; ++i) {
+    int r = world->random(3);
+    EXPECT_GE(r, 0);
+    EXPECT_LE(r, 3);
+  }
+}
+
+TEST_F(WorldTest, HeadlessClockAdvancesOneFramePerFrame) {
+  scene("rmA", "objRec 0 0 name=a\n");
+  begin("rmA");
+  world->useFrameClock(true);
+  double t0 = world->millis();
+  for (int i = 0; i < 30; ++i) world->frame();
+  EXPECT_DOUBLE_EQ(world->millis() - t0, 1000.0);
+  world->setWallClock(7, 45);
+  EXPECT_EQ(world->wallHour(), 7);
+  EXPECT_EQ(world->wallMinute(), 45);
+}
+
+TEST_F(WorldTest, ActorsMadeOrRemovedDuringAPhaseDoNotBreakIt) {
+  scene("rmA", "objRec 0 0 name=a\nobjRec 0 0 name=b\n");
+  begin("rmA");
+  world->find("objRec", 0)->destroy();
+  world->create("objRec", 0, 0);
+  EXPECT_EQ(world->count("objRec"), 2);
+  world->frame();
+  EXPECT_EQ(world->count("objRec"), 2);
+  EXPECT_EQ(only("step:"), (Strings{"step:b", "step:made"}));
+}
+
+TEST(SceneFile, FaultsNameFileAndLine) {
+  ActorTypes types;
+  types.add<Recorder>("objRec");
+  PictureBook pictures;
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"size 800 600\nobjNope 1 2\n", "s.scene:2: unknown actor type 'objNope'"},
+      {"backdrop sprMissing\n", "s.scene:1: unknown picture 'sprMissing'"},
+      {"\n\nobjRec 1\n", "s.scene:3: an actor line is: TYPE X Y [name=value ...]"},
+      {"objRec 1 2 lev\n", "s.scene:1: set-up value 'lev' is not name=value"},
+      {"objRec 1 2 a=1 a=2\n", "s.scene:1: set-up value 'a' is given twice"},
+      {"objRec 1 2 t=\"open\n", "s.scene:1: a quoted text is not closed"},
+      {"size 0 600\n", "s.scene:1: size takes a width and a height in pixels"},
+      {"objRec 1 2 picture=sprNone\n", "s.scene:1: unknown picture 'sprNone'"},
+  };
+  for (const Case& c : cases) {
+    try {
+      parseScene(c.text, "s", "s.scene", types, pictures);
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const std::exception& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+  SceneDef ok = parseScene("objRec 1 2 lev=7 text=\"two  blanks\" # note\n", "s", "s.scene", types, pictures);
+  ASSERT_EQ(ok.actors.size(), 1u);
+  EXPECT_TRUE(ok.actors[0].setup.at("lev").isNumber);
+  EXPECT_EQ(ok.actors[0].setup.at("text").text, "two  blanks");
+}
+
+}  // namespace
+}  // namespace korvane
