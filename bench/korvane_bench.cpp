@@ -23,7 +23,7 @@ std::string tempDir() {
 
 class Busy : public Actor {
  public:
-  void onStep() override { angle += 1; }
+  void onStep() override { x += (serial() % 2 ? 0.5 : -0.5); }
   void onTimer(int k) override { setTimer(k, 10); }
   void onSceneStart() override { setTimer(0, 10); }
 };

@@ -51,9 +51,8 @@ class EndingDirector : public Actor {
     w.setColour(Colour::fromHex(0x2B2D42));
     w.drawText(x, y, "Every safe is open!", 1.4, 1.4);
     w.setFont("fontA18");
-    w.drawText(x, y + 60,
-               "You have cracked all " + std::to_string(kLastLevel) +
-                   " safes of Korvane.#Thank you for playing: more levels are coming soon.");
+    w.drawText(x, y + 52,
+               "You have cracked all " + std::to_string(kLastLevel) + " safes of Korvane.#More levels are coming soon.");
   }
 };
 

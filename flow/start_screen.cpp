@@ -40,9 +40,9 @@ class StartScreenDirector : public Actor {
     World& w = world();
     w.setFont("fontA26B");
     w.setAlign(HAlign::Centre, VAlign::Middle);
-    w.setColour(Colour::fromHex(0x2B2D42));
-    w.drawText(x + 3, y + 3, "KORVANE", 2.2, 2.2);
-    w.setColour(Colour::fromHex(0xF4EBD9));
+    w.setColour(Colour::fromHex(0xC9A227));
+    w.drawText(x + 3, y + 4, "KORVANE", 2.2, 2.2);
+    w.setColour(Colour::fromHex(0x264653));
     w.drawText(x, y, "KORVANE", 2.2, 2.2);
   }
 

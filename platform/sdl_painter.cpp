@@ -84,7 +84,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::string& fontDir, doubl
 SdlPainter::~SdlPainter() {
   dropCaches();
   for (auto& [name, f] : fonts_)
-    if (f.font) TTF_CloseFont(f.font);
+    for (auto& [size, font] : f.opened) TTF_CloseFont(font);
 }
 
 void SdlPainter::dropCaches() {
@@ -98,26 +98,25 @@ void SdlPainter::dropCaches() {
 void SdlPainter::setRasterScale(double scale) {
   if (scale == scale_) return;
   dropCaches();
-  for (auto& [name, f] : fonts_)
-    if (f.font) {
-      TTF_CloseFont(f.font);
-      f.font = nullptr;
-    }
   scale_ = scale;
 }
 
-FontFace* SdlPainter::face(const std::string& name) {
+TTF_Font* SdlPainter::font(const std::string& name, double factor, int& rasterSize, int& pixelSize) {
   auto it = fonts_.find(name);
   if (it == fonts_.end()) it = fonts_.find("fontA18");
   if (it == fonts_.end()) return nullptr;
   FontFace& f = it->second;
-  if (!f.font) f.font = TTF_OpenFont(f.file.c_str(), static_cast<int>(std::lround(f.pixelSize * scale_)));
-  return f.font ? &f : nullptr;
+  pixelSize = f.pixelSize;
+  rasterSize = std::clamp(static_cast<int>(std::lround(f.pixelSize * factor)), 4, 400);
+  auto open = f.opened.find(rasterSize);
+  if (open == f.opened.end()) open = f.opened.emplace(rasterSize, TTF_OpenFont(f.file.c_str(), rasterSize)).first;
+  return open->second;
 }
 
-int SdlPainter::lineHeight(const std::string& font) {
-  FontFace* f = face(font);
-  return f ? static_cast<int>(std::lround(TTF_FontLineSkip(f->font) / scale_)) : 16;
+int SdlPainter::lineHeight(const std::string& name) {
+  int size = 0, base = 0;
+  TTF_Font* f = font(name, scale_, size, base);
+  return f ? static_cast<int>(std::lround(TTF_FontLineSkip(f) * static_cast<double>(base) / size)) : 16;
 }
 
 SDL_Texture* SdlPainter::pictureTexture(const PictureInfo* p) {
@@ -182,12 +181,21 @@ void SdlPainter::drawPicture(const DrawCommand& c) {
   if (c.xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
   if (c.yscale < 0) flip |= SDL_FLIP_VERTICAL;
   SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(std::clamp(c.alpha, 0.0, 1.0) * 255)));
+  if (c.angle == 0 && flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(r_, tex, nullptr, &dst);  // far cheaper on the software renderer
+    return;
+  }
   SDL_RenderCopyExF(r_, tex, nullptr, &dst, -c.angle, &centre, static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlPainter::drawText(const DrawCommand& c) {
-  FontFace* f = face(c.style.font);
-  if (!f || c.text.empty()) return;
+  if (c.text.empty() || c.xscale == 0 || c.yscale == 0) return;
+  // Rasterised at the larger text scale times the raster scale, so scaled text stays sharp.
+  double textScale = std::max(std::fabs(c.xscale), std::fabs(c.yscale));
+  int size = 0, base = 0;
+  TTF_Font* f = font(c.style.font, scale_ * textScale, size, base);
+  if (!f) return;
+  double unit = static_cast<double>(base) / size;  // scene pixels per raster pixel at text scale 1
   std::vector<std::string> lines;
   std::string cur;
   for (char ch : c.text) {
@@ -199,25 +207,25 @@ void SdlPainter::drawText(const DrawCommand& c) {
     }
   }
   lines.push_back(cur);
-  double skip = TTF_FontLineSkip(f->font) / scale_ * c.yscale;
+  double skip = TTF_FontLineSkip(f) * unit * std::fabs(c.yscale);
   double total = skip * static_cast<double>(lines.size());
   double top = c.y;
   if (c.style.valign == VAlign::Middle) top -= total / 2;
   if (c.style.valign == VAlign::Bottom) top -= total;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
-    std::string key = c.style.font + '\x1f' + c.colour.hex() + '\x1f' + lines[i];
+    std::string key = c.style.font + '\x1f' + std::to_string(size) + '\x1f' + c.colour.hex() + '\x1f' + lines[i];
     auto it = texts_.find(key);
     if (it == texts_.end()) {
-      SDL_Surface* s = TTF_RenderUTF8_Blended(f->font, lines[i].c_str(), sdl(c.colour));
-      if (!s) continue;
-      TextTex t{SDL_CreateTextureFromSurface(r_, s), s->w, s->h};
-      SDL_FreeSurface(s);
+      SDL_Surface* surf = TTF_RenderUTF8_Blended(f, lines[i].c_str(), sdl(c.colour));
+      if (!surf) continue;
+      TextTex t{SDL_CreateTextureFromSurface(r_, surf), surf->w, surf->h};
+      SDL_FreeSurface(surf);
       if (!t.tex) continue;
       SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
       it = texts_.emplace(key, t).first;
     }
-    double w = it->second.w / scale_ * c.xscale, h = it->second.h / scale_ * c.yscale;
+    double w = it->second.w * unit * std::fabs(c.xscale), h = it->second.h * unit * std::fabs(c.yscale);
     double left = c.x;
     if (c.style.halign == HAlign::Centre) left -= w / 2;
     if (c.style.halign == HAlign::Right) left -= w;

@@ -17,7 +17,7 @@ namespace korvane {
 struct FontFace {
   std::string file;
   int pixelSize = 16;
-  TTF_Font* font = nullptr;  // opened at pixelSize * raster scale
+  std::map<int, TTF_Font*> opened;  // by the pixel size actually rasterised
 };
 
 class SdlPainter : public Painter {
@@ -36,7 +36,8 @@ class SdlPainter : public Painter {
 
  private:
   SDL_Texture* pictureTexture(const PictureInfo* p);
-  FontFace* face(const std::string& name);
+  // The font rasterised at its size times `factor` (raster scale and text scale), so text stays sharp.
+  TTF_Font* font(const std::string& name, double factor, int& rasterSize, int& pixelSize);
   void drawPicture(const DrawCommand& c);
   void drawText(const DrawCommand& c);
   void drawLine(const DrawCommand& c);

@@ -123,3 +123,32 @@ TEST(Walk, NewGameHomeContinueKeepsTheRecordExact) {
 
 }  // namespace
 }  // namespace korvane
+
+namespace korvane {
+namespace {
+
+std::string output(const std::string& args) {
+  std::string out;
+  FILE* p = popen((std::string(KORVANE_BINARY) + " " + args + " 2>&1").c_str(), "r");
+  std::array<char, 4096> buf{};
+  while (std::fgets(buf.data(), buf.size(), p)) out += buf.data();
+  pclose(p);
+  return out;
+}
+
+TEST(CommandLine, AnswersPrintOneRuleALineInEntryOrder) {
+  std::string out = output("--answers");
+  EXPECT_EQ(out.rfind("1 yellow =2\n1 green =25\n", 0), 0u) << out.substr(0, 80);
+  EXPECT_NE(out.find("\n32 green =level32Answer\n"), std::string::npos);
+  EXPECT_NE(out.find("\n41 green =code\n"), std::string::npos);
+  EXPECT_NE(out.find("\n76 green =1968 or =8961\n"), std::string::npos);
+}
+
+TEST(CommandLine, VersionShowsBothBuildSettings) {
+  std::string out = output("--version");
+  EXPECT_NE(out.find("ad-unit identifier: "), std::string::npos);
+  EXPECT_NE(out.find("hints page: "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korvane
