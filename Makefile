@@ -32,7 +32,7 @@ test: build
 # The unit tests again under the address and undefined-behaviour sanitizers.
 sanitize: deps
 	@[ -f $(BUILD)-asan/CMakeCache.txt ] || cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON >/dev/null
-	cmake --build $(BUILD)-asan -j $(JOBS) --target korvane_unit_tests
+	cmake --build $(BUILD)-asan -j $(JOBS) --target korvane_unit_tests ini_store_fuzz_smoke
 	cd $(BUILD)-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) -L unit
 
 bench: build
