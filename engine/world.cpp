@@ -201,32 +201,32 @@ void World::drawPicture(const std::string& name, double x, double y, double xs, 
   drawPicture(picture(name), x, y, xs, ys, angle, alpha);
 }
 
+DrawCommand& World::push(DrawCommand::Kind kind, double x, double y) {
+  DrawCommand& c = list_.commands.emplace_back();
+  c.kind = kind;
+  c.x = x;
+  c.y = y;
+  return c;
+}
+
 void World::drawPicture(const PictureInfo* p, double x, double y, double xs, double ys, double angle,
                         double alpha) {
   if (!p) return;
-  DrawCommand c;
-  c.kind = DrawCommand::Kind::Picture;
+  DrawCommand& c = push(DrawCommand::Kind::Picture, x, y);
   c.picture = p;
-  c.x = x;
-  c.y = y;
   c.xscale = xs;
   c.yscale = ys;
   c.angle = angle;
   c.alpha = alpha;
-  list_.commands.push_back(std::move(c));
 }
 
 void World::drawText(double x, double y, const std::string& text, double xs, double ys) {
-  DrawCommand c;
-  c.kind = DrawCommand::Kind::Text;
-  c.x = x;
-  c.y = y;
+  DrawCommand& c = push(DrawCommand::Kind::Text, x, y);
   c.text = text;
   c.xscale = xs;
   c.yscale = ys;
   c.style = style_;
   c.colour = style_.colour;
-  list_.commands.push_back(std::move(c));
 }
 
 void World::drawLine(double x1, double y1, double x2, double y2, double width, Colour c) {
@@ -234,39 +234,27 @@ void World::drawLine(double x1, double y1, double x2, double y2, double width, C
 }
 
 void World::drawLine(double x1, double y1, double x2, double y2, double width, Colour from, Colour to) {
-  DrawCommand c;
-  c.kind = DrawCommand::Kind::Line;
-  c.x = x1;
-  c.y = y1;
+  DrawCommand& c = push(DrawCommand::Kind::Line, x1, y1);
   c.x2 = x2;
   c.y2 = y2;
   c.width = width;
   c.colour = from;
   c.colour2 = to;
-  list_.commands.push_back(std::move(c));
 }
 
 void World::drawCircle(double x, double y, double radius, Colour col) {
-  DrawCommand c;
-  c.kind = DrawCommand::Kind::Circle;
-  c.x = x;
-  c.y = y;
+  DrawCommand& c = push(DrawCommand::Kind::Circle, x, y);
   c.width = radius;
   c.colour = col;
-  list_.commands.push_back(std::move(c));
 }
 
 void World::drawRect(double x, double y, double w, double h, Colour fill, Colour outline, bool outlineOnly) {
-  DrawCommand c;
-  c.kind = DrawCommand::Kind::Rect;
-  c.x = x;
-  c.y = y;
+  DrawCommand& c = push(DrawCommand::Kind::Rect, x, y);
   c.x2 = w;
   c.y2 = h;
   c.colour = fill;
   c.colour2 = outline;
   c.outlineOnly = outlineOnly;
-  list_.commands.push_back(std::move(c));
 }
 
 // ---------------------------------------------------------------- random

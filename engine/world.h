@@ -144,6 +144,7 @@ class World {
   };
   enum class Pending { None, Goto, End };
 
+  DrawCommand& push(DrawCommand::Kind kind, double x, double y);
   void applyPending();
   void enterScene(const std::string& name);
   void leaveScene();
