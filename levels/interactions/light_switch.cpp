@@ -1,9 +1,78 @@
 #include "levels/interactions/light_switch.h"
 
+#include <cstdlib>
+#include <string>
+
+#include "core/save_keys.h"
 #include "engine/world.h"
 
 namespace korvane {
 
-void registerLightSwitch(ActorTypes& /*types*/) {}
+namespace {
+
+constexpr const char* kSwitchOff = "sprLightSwitch";
+constexpr const char* kSwitchOn = "sprLightSwitchOn";
+
+double readLight(World& w) {
+  StoreGroup s(w.store());
+  return s->readNumber(save::kLevel2Light, 0);
+}
+
+// The room as the light leaves it: the backdrop, and the safe with its door only in the light.
+// The backdrop is stretched to the scene on each axis where the picture's size differs from it.
+void showRoom(World& w, bool lit) {
+  const char* room = lit ? kLevel2LitRoom : kLevel2DarkRoom;
+  for (const char* type : {"objSafe", "objSafeDoor"})
+    if (Actor* a = w.find(type)) a->visible = lit;
+  double xs = w.backdropXScale(), ys = w.backdropYScale();
+  if (const PictureInfo* p = w.picture(room)) {
+    if (p->width > 0 && w.sceneWidth() != p->width) xs = w.sceneWidth() / p->width;
+    if (p->height > 0 && w.sceneHeight() != p->height) ys = w.sceneHeight() / p->height;
+  }
+  w.setBackdrop(room, xs, ys);
+}
+
+class LightSwitch : public Actor {
+ public:
+  void onSceneStart() override {
+    // Only 1 is light; the frame has already put the record back to 0 on a fresh start.
+    showRoom(world(), readLight(world()) == 1);
+  }
+
+  void onTap() override {
+    World& w = world();
+    int light;
+    {
+      StoreGroup s(w.store());
+      light = s->readNumber(save::kLevel2Light, 0) == 0 ? 1 : 0;
+      s->writeNumber(save::kLevel2Light, light);
+    }
+    showRoom(w, light == 1);
+    setPicture(light == 1 ? kSwitchOn : kSwitchOff);
+  }
+};
+
+class LitLabel : public Actor {
+ public:
+  void onSceneStart() override { depth = setupNumber("depth", -10); }
+  void onDraw() override {
+    World& w = world();
+    if (w.backdrop() != kLevel2LitRoom) return;
+    w.setFont(setupText("font", "fontA18"));
+    std::string hex = setupText("colour", "2B2D42");
+    w.setColour(Colour::fromHex(static_cast<std::uint32_t>(std::strtoul(hex.c_str(), nullptr, 16))));
+    std::string a = setupText("align", "centre");
+    w.setAlign(a == "left" ? HAlign::Left : a == "right" ? HAlign::Right : HAlign::Centre, VAlign::Middle);
+    double s = setupNumber("scale", 1);
+    w.drawText(x, y, setupText("text"), s, s);
+  }
+};
+
+}  // namespace
+
+void registerLightSwitch(ActorTypes& types) {
+  types.add<LightSwitch>("objLightSwitch2", kSwitchOff);
+  types.add<LitLabel>("objLitLabel2");
+}
 
 }  // namespace korvane

@@ -1,0 +1,42 @@
+// Every level whose safe opens on the keypad: enter it, tap the closed door, type the code from
+// the answer table, press Enter, and come back to the door open; tapping the safe moves on.
+#include <gtest/gtest.h>
+
+#include "core/game_values.h"
+#include "flow/game_content.h"
+#include "support/test_game.h"
+
+namespace korvane {
+namespace {
+
+TEST(EverySafe, OpensWithItsCodeOnTheKeypad) {
+  testing::TestGame g;
+  const AnswerTable& table = *g.world().values<GameContent>().answers;
+  int tried = 0;
+  for (const AnswerEntry& e : table.entries()) {
+    const AnswerRule& green = e.rules.back();
+    if (green.conditions.front().kind != ConditionKind::Equals) continue;  // codes made while playing
+    std::string level = std::to_string(e.level);
+    g.play("goto rm000_Start_Screen\ntap objLevelSelect\n");
+    {
+      StoreGroup s(g.world().store());
+      s->writeNumber("LevelOpen" + level, 1);
+    }
+    g.play("goto rmLevelSelect\ntap objLevelButton lev=" + level + "\n");
+    ASSERT_EQ(g.world().values<GameValues>().level, e.level);
+    if (g.world().count("objLightSwitch2")) g.play("tap objLightSwitch2\n");  // the dark room
+    g.play("tap objSafeDoor\n");
+    ASSERT_EQ(g.world().sceneName(), "rmKeyPad") << "level " << level;
+    for (char d : std::to_string(green.conditions.front().low)) g.play(std::string("key ") + d + "\n");
+    g.play("key Enter\n");
+    ASSERT_EQ(g.world().find("objSafeDoor")->pictureName(), "sprSafeDoorOpen") << "level " << level;
+    g.play("tap objSafe\n");
+    EXPECT_EQ(g.world().sceneName(), "rmInterLevel") << "level " << level;
+    EXPECT_EQ(g.saveValue("CurrentLevel"), std::to_string(e.level + 1));
+    ++tried;
+  }
+  EXPECT_EQ(tried, 73);
+}
+
+}  // namespace
+}  // namespace korvane
