@@ -304,3 +304,24 @@ TEST(SceneFile, FaultsNameFileAndLine) {
 
 }  // namespace
 }  // namespace korvane
+
+namespace korvane {
+namespace {
+
+TEST_F(WorldTest, MovementFollowsSpeedAndDirectionAfterEveryFrameWork) {
+  scene("rmA", "objRec 100 100 name=a\n");
+  begin("rmA");
+  Actor* a = world->find("objRec");
+  a->speed = 2;
+  a->direction = 90;  // counterclockwise from the right: up the screen
+  world->frame();
+  EXPECT_NEAR(a->x, 100, 1e-9);
+  EXPECT_NEAR(a->y, 98, 1e-9);
+  a->moveTowards(103, 102, 5);  // 3 right, 4 down: five pixels in one frame
+  world->frame();
+  EXPECT_NEAR(a->x, 103, 1e-9);
+  EXPECT_NEAR(a->y, 102, 1e-9);
+}
+
+}  // namespace
+}  // namespace korvane
