@@ -86,6 +86,8 @@ class Home : public Actor {
     World& w = world();
     w.setFont("fontA12");
     w.setColour(kBlack);
+    // The number sits on the button's plate however the level's own texts were aligned.
+    w.setAlign(HAlign::Left, VAlign::Middle);
     w.drawText(x, y, std::to_string(w.values<GameValues>().level));
   }
 };
