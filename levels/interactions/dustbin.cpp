@@ -38,6 +38,8 @@ class Paper : public Actor {
     const PictureInfo* p = picture();
     if (!p) return;
     World& w = world();
+    // The writing leaves the text style as it found it, so the frame's own texts keep their look.
+    TextStyle before = w.textStyle();
     double left = x - p->originX, top = y - p->originY;
     w.setColour(kInk);
     w.setAlign(HAlign::Centre, VAlign::Middle);
@@ -49,6 +51,7 @@ class Paper : public Actor {
       w.setFont("fontA26B");
       w.drawText(left + p->width / 2, top + p->height * kCodeLineY, code, kCodeScale, kCodeScale);
     }
+    w.textStyle() = before;
   }
 };
 

@@ -8,8 +8,8 @@
 namespace korvane {
 
 const char* const kFlagPictures[kFlagDigits] = {
-    "sprFlagSouthAfrica", "sprFlagMauritius", "sprFlagFrance", "sprFlagUzbekistan", "sprFlagZimbabwe",
-    "sprFlagArgentina",   "sprFlagEgypt",     "sprFlagAustralia", "sprFlagJapan",   "sprFlagPeru",
+    "sprFlagSouthAfrica", "sprFlagMauritius", "sprFlagFrance",    "sprFlagUzbekistan", "sprFlagZimbabwe",
+    "sprFlagArgentina",   "sprFlagEgypt",     "sprFlagAustralia", "sprFlagJapan",      "sprFlagPeru",
 };
 
 int flagDigit(const std::string& picture) {
@@ -33,8 +33,7 @@ class FlagDial : public Actor {
       stored = s->readNumber(save::level15FlagKey(K), 0);
     }
     // Only a whole digit picks a flag; anything else keeps the picture the flag was made with.
-    if (stored >= 0 && stored <= 9 && stored == std::floor(stored))
-      setPicture(kFlagPictures[static_cast<int>(stored)]);
+    if (stored >= 0 && stored <= 9 && stored == std::floor(stored)) setPicture(kFlagPictures[static_cast<int>(stored)]);
   }
 
   void onTap() override {
