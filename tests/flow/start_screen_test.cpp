@@ -1,6 +1,8 @@
 // The start screen: every way into play, the banner, hints and exit.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/game_values.h"
 #include "flow/start_screen.h"
 #include "support/test_game.h"
@@ -87,7 +89,9 @@ TEST(StartScreen, HintsOpenThePageAndExitEndsTheGame) {
   TestGame g;
   g.play("tap objHints\n");
   ASSERT_EQ(g.app().recordingBrowser()->opened.size(), 1u);
-  EXPECT_NE(g.app().recordingBrowser()->opened[0].find("hints"), std::string::npos);
+  const std::string& url = g.app().recordingBrowser()->opened[0];
+  ASSERT_EQ(url.rfind("file://", 0), 0u) << url;  // the page the game ships: hints work offline
+  EXPECT_TRUE(std::filesystem::exists(url.substr(7))) << url;
   EXPECT_EQ(g.world().sceneName(), "rm000_Start_Screen");
   g.play("tap objExit\n");
   EXPECT_TRUE(g.world().ended());
