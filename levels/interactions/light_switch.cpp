@@ -1,8 +1,8 @@
 #include "levels/interactions/light_switch.h"
 
-#include <cstdlib>
 #include <string>
 
+#include "core/label.h"
 #include "core/save_keys.h"
 #include "engine/world.h"
 
@@ -52,19 +52,11 @@ class LightSwitch : public Actor {
   }
 };
 
-class LitLabel : public Actor {
+// A text of the lit room: in the dark it cannot be seen.
+class LitLabel : public Label {
  public:
-  void onSceneStart() override { depth = setupNumber("depth", -10); }
   void onDraw() override {
-    World& w = world();
-    if (w.backdrop() != kLevel2LitRoom) return;
-    w.setFont(setupText("font", "fontA18"));
-    std::string hex = setupText("colour", "2B2D42");
-    w.setColour(Colour::fromHex(static_cast<std::uint32_t>(std::strtoul(hex.c_str(), nullptr, 16))));
-    std::string a = setupText("align", "centre");
-    w.setAlign(a == "left" ? HAlign::Left : a == "right" ? HAlign::Right : HAlign::Centre, VAlign::Middle);
-    double s = setupNumber("scale", 1);
-    w.drawText(x, y, setupText("text"), s, s);
+    if (world().backdrop() == kLevel2LitRoom) Label::onDraw();
   }
 };
 
