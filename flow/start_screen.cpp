@@ -99,12 +99,6 @@ class Return : public Actor {
 
 }  // namespace
 
-const char* continueTargetKind(double n) {
-  if (!(n >= 1)) return "first";  // below 1, or not a number at all
-  if (n > kLastLevel) return "ending";
-  return "level";
-}
-
 void continueGame(World& w) {
   double n;
   {
@@ -112,13 +106,12 @@ void continueGame(World& w) {
     n = s->readNumber(save::kCurrentLevel, save::kDefaultCurrentLevel);
   }
   GameValues& g = w.values<GameValues>();
-  std::string kind = continueTargetKind(n);
-  if (kind == "ending") {
+  if (n > kLastLevel) {
     g.level = kLastLevel + 1;
     w.gotoScene("rmEnding");
     return;
   }
-  g.level = kind == "first" ? 1 : static_cast<int>(std::floor(n));
+  g.level = n >= 1 ? static_cast<int>(std::floor(n)) : 1;  // NaN fails the test too
   w.gotoScene(levelSceneName(g.level));
 }
 
