@@ -2,9 +2,10 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev nlohmann-json3-dev \
-           libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-dseg xvfb xdotool python3 clang libclang-rt-14-dev
+           libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-dseg xvfb xdotool python3 clang libclang-rt-14-dev \
+           libc++-14-dev libc++abi-14-dev
 
-.PHONY: run test build bench shots deps fuzz clean format
+.PHONY: run test build bench shots deps fuzz clean format sanitize portcheck
 
 deps:
 	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -28,12 +29,21 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory sanitize
+	$(MAKE) --no-print-directory portcheck
 
 # The unit tests again under the address and undefined-behaviour sanitizers.
 sanitize: deps
 	@[ -f $(BUILD)-asan/CMakeCache.txt ] || cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON >/dev/null
 	cmake --build $(BUILD)-asan -j $(JOBS) --target korvane_unit_tests ini_store_fuzz_smoke
 	cd $(BUILD)-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) -L unit
+
+# The browser build uses clang with libc++: every source must compile there too.
+portcheck: build
+	@echo "Checking the sources with clang and libc++"
+	@ls engine/*.cpp platform/*.cpp core/*.cpp flow/*.cpp levels/*/*.cpp app/*.cpp | xargs -P $(JOBS) -I{} \
+	  clang++ -std=c++20 -stdlib=libc++ -fsyntax-only -Wall -Wextra -Wpedantic -Werror -I. -I$(BUILD)/generated \
+	  $$(pkg-config --cflags sdl2 SDL2_ttf SDL2_image) {}
+	@echo "portcheck: all sources compile with libc++"
 
 bench: build
 	./$(BUILD)/bench/korvane_bench

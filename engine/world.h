@@ -167,7 +167,6 @@ class World {
   Pending pending_ = Pending::None;
   std::string pendingScene_;
   bool ended_ = false;
-  bool inEvent_ = false;
 
   std::unordered_map<std::type_index, std::shared_ptr<void>> values_;
   TextStyle style_;
