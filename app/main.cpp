@@ -6,7 +6,7 @@
 #include "app/game_app.h"
 #include "app/script.h"
 #include "engine/content_error.h"
-#include "flow/game_content.h"
+#include "flow/answer_rules.h"
 #include "platform/sdl_backend.h"
 #include "settings.h"
 
@@ -57,18 +57,24 @@ int main(int argc, char** argv) {
               << "hints page: " << hintsUrl(resolveContentDir(options.contentDir)) << "\n";
     return 0;
   }
+  if (answers) {
+    try {
+      std::cout << formatAnswerTable(loadAnswerTable(resolveContentDir(options.contentDir) + "/answers.txt"));
+      return 0;
+    } catch (const ContentError& e) {
+      std::cerr << "korvane: " << e.what() << "\n";
+      return 1;
+    }
+  }
   if ((!script.empty() || !shots.empty()) && !options.headless) {
     std::cerr << "korvane: --script and --shots need --headless\n";
     return 2;
   }
-  if (answers) options.headless = true;
   if (!initSdl(options.headless)) return 1;
   int code = 0;
   try {
     GameApp app(options);
-    if (answers) {
-      std::cout << formatAnswerTable(*app.world().values<GameContent>().answers);
-    } else if (!shots.empty()) {
+    if (!shots.empty()) {
       code = writeAllShots(app, shots, std::cerr);
     } else {
       app.world().start(kFirstScene);
