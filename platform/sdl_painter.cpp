@@ -149,7 +149,12 @@ void SdlPainter::paint(const DisplayList& list) {
     b.y = list.backdrop->originY;
     b.xscale = list.backdropXScale;
     b.yscale = list.backdropYScale;
-    drawPicture(b);
+    // The backdrop covers the cleared frame: copying it without blending gives the same pixels.
+    if (SDL_Texture* tex = pictureTexture(b.picture)) {
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+      drawPicture(b);
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    }
   }
   for (const DrawCommand& c : list.commands) {
     switch (c.kind) {
