@@ -113,7 +113,9 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     GameApp app(o);
     app.world().start(kFirstScene);
     app.world().frame();
-    benchmark::DoNotOptimize(app.world().lastFrame().commands.size());
+    // Drawn for real: every picture of the start screen rasterised from its SVG, every text.
+    Screenshooter shot(std::string(KORVANE_CONTENT_DIR) + "/fonts", 800, 600);
+    shot.paintOnly(app.world().lastFrame());
   }
 }
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
