@@ -68,8 +68,6 @@ class Painter {
  public:
   virtual ~Painter() = default;
   virtual void paint(const DisplayList& list) = 0;
-  // The text size of a font (for layout by game code), in scene pixels.
-  virtual int lineHeight(const std::string& font) = 0;
 };
 
 }  // namespace korvane

@@ -24,11 +24,10 @@ class HouseBanner : public AdService {
   void moveBanner(int slot, double x, double y) override;
   void removeBanner(int slot) override;
   void hideAd(int slot) override;
-  double displayHeight() const override { return layerHeight_; }
-  double interfaceHeight() const override { return layerHeight_; }
+  double displayHeight() const override { return kLayerHeight; }
+  double interfaceHeight() const override { return kLayerHeight; }
   void drawOverlay(DisplayList& list) const override;
 
-  void setLayerHeight(double h) { layerHeight_ = h; }
   bool initialised() const { return initialised_; }
   const std::string& adUnitId() const { return adUnit_; }
   // Banners that are added and not removed (hidden ones included).
@@ -39,7 +38,7 @@ class HouseBanner : public AdService {
   std::vector<Banner> slots_;
   std::string adUnit_;
   bool initialised_ = false;
-  double layerHeight_ = 600;
+  static constexpr double kLayerHeight = 600;  // on the desktop the layer is the 800 x 600 scene
 };
 
 }  // namespace korvane

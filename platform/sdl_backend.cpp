@@ -68,8 +68,6 @@ void Screenshooter::resize(int width, int height) {
   impl_->painter = std::make_unique<SdlPainter>(impl_->renderer, fontDir_, 1.0);
 }
 
-Painter& Screenshooter::painter() { return *impl_->painter; }
-
 void Screenshooter::paintOnly(const DisplayList& list) {
   resize(list.width, list.height);
   impl_->painter->paint(list);

@@ -27,7 +27,6 @@ class Screenshooter {
   // Paints the list; returns false (with SDL's message in error) when the PNG cannot be written.
   bool save(const DisplayList& list, const std::string& file, std::string& error);
   void paintOnly(const DisplayList& list);
-  Painter& painter();
 
  private:
   void resize(int width, int height);

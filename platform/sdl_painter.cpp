@@ -113,12 +113,6 @@ TTF_Font* SdlPainter::font(const std::string& name, double factor, int& rasterSi
   return open->second;
 }
 
-int SdlPainter::lineHeight(const std::string& name) {
-  int size = 0, base = 0;
-  TTF_Font* f = font(name, scale_, size, base);
-  return f ? static_cast<int>(std::lround(TTF_FontLineSkip(f) * static_cast<double>(base) / size)) : 16;
-}
-
 SDL_Texture* SdlPainter::pictureTexture(const PictureInfo* p) {
   auto it = pictures_.find(p);
   if (it != pictures_.end()) return it->second;

@@ -29,7 +29,6 @@ class SdlPainter : public Painter {
   SdlPainter& operator=(const SdlPainter&) = delete;
 
   void paint(const DisplayList& list) override;
-  int lineHeight(const std::string& font) override;
   // Rasterises again at a new scale (the window was resized).
   void setRasterScale(double scale);
   double rasterScale() const { return scale_; }

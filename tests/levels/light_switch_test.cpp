@@ -33,21 +33,17 @@ std::string switchPicture(TestGame& g) {
   return s ? s->pictureName() : "<none>";
 }
 
-void expectDark(TestGame& g, const char* when) {
+// In the light the lit room, the safe, its door and the shirt's number show; in the dark none do.
+void expectRoom(TestGame& g, bool lit, const char* when) {
   Room r = room(g);
-  EXPECT_EQ(r.backdrop, "sprL02Dark") << when;
-  EXPECT_FALSE(r.safeShown) << when;
-  EXPECT_FALSE(r.doorShown) << when;
-  EXPECT_FALSE(r.numberShown) << when;
+  EXPECT_EQ(r.backdrop, lit ? "sprL02Lit" : "sprL02Dark") << when;
+  EXPECT_EQ(r.safeShown, lit) << when;
+  EXPECT_EQ(r.doorShown, lit) << when;
+  EXPECT_EQ(r.numberShown, lit) << when;
 }
 
-void expectLit(TestGame& g, const char* when) {
-  Room r = room(g);
-  EXPECT_EQ(r.backdrop, "sprL02Lit") << when;
-  EXPECT_TRUE(r.safeShown) << when;
-  EXPECT_TRUE(r.doorShown) << when;
-  EXPECT_TRUE(r.numberShown) << when;
-}
+void expectDark(TestGame& g, const char* when) { expectRoom(g, false, when); }
+void expectLit(TestGame& g, const char* when) { expectRoom(g, true, when); }
 
 // Continues into level 2 from a save that still says the light was on at the last visit.
 class Level2 : public ::testing::Test {
