@@ -317,7 +317,15 @@ TEST_F(IniStoreTest, WriteStoppedAfterAnyStepLeavesAWholeOldOrNewState) {
 
 TEST_F(IniStoreTest, KilledWhileWritingLeavesAReadableWholeState) {
   std::mt19937 rng(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  double last = 0;
+  // A first whole state on disk, so that a child killed before it wrote anything still leaves a file.
+  {
+    IniStore first(dir_);
+    StoreGroup g(first);
+    g->writeNumber("Counter", 1);
+    g->writeText("CounterText", " " + std::to_string(1.0));  // the child's own spelling
+    g->writeNumber("Mirror", 1);
+  }
+  double last = 1;
   for (int round = 0; round < 8; ++round) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
