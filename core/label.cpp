@@ -19,6 +19,11 @@ void Label::onDraw() {
   w.drawText(x, y, setupText("text"), s, s);
 }
 
+SetupDecls labelSetups() {
+  return {{"text", SetupKind::Text},    {"font", SetupKind::Text},    {"colour", SetupKind::Text},
+          {"align", SetupKind::Text},   {"scale", SetupKind::Number}, {"depth", SetupKind::Number}};
+}
+
 namespace {
 
 class Prop : public Actor {
@@ -34,8 +39,12 @@ class Prop : public Actor {
 }  // namespace
 
 void registerLabel(ActorTypes& types) {
-  types.add<Label>("objLabel");
-  types.add<Prop>("objProp");
+  types.add<Label>("objLabel", "", labelSetups());
+  types.add<Prop>("objProp", "",
+                  {{"picture", SetupKind::Picture},
+                   {"depth", SetupKind::Number},
+                   {"scale", SetupKind::Number},
+                   {"angle", SetupKind::Number}});
 }
 
 }  // namespace korvane

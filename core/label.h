@@ -16,4 +16,6 @@ class Label : public Actor {
 // objProp: a picture placed by a scene. Set-up values: picture (required), depth (default 0),
 // scale (default 1), angle (default 0).
 void registerLabel(ActorTypes& types);
+// The set-up values objLabel takes, for types derived from Label.
+SetupDecls labelSetups();
 }  // namespace korvane

@@ -162,7 +162,7 @@ bool doorOpen(const World& w) {
 }
 
 void registerLevelFrame(ActorTypes& types) {
-  types.add<LevelDirector>("objLevelDirector", "", -100);
+  types.add<LevelDirector>("objLevelDirector", "", {}, -100);
   types.add<Home>("objHome", "sprHome");
   types.add<Safe>("objSafe", "sprSafe");
   types.add<SafeDoor>("objSafeDoor", kDoorClosed);

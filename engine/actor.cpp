@@ -89,6 +89,12 @@ void ActorTypes::addInfo(ActorTypeInfo info) {
   types_[key] = std::move(info);
 }
 
+const SetupDecl* ActorTypeInfo::setup(const std::string& key) const {
+  for (const SetupDecl& d : setups)
+    if (d.name == key) return &d;
+  return nullptr;
+}
+
 const ActorTypeInfo* ActorTypes::find(const std::string& name) const {
   auto it = types_.find(name);
   return it == types_.end() ? nullptr : &it->second;

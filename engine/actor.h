@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene_file.h"
 
@@ -96,22 +97,37 @@ class Actor {
   std::map<std::string, SetupValue> setup_;
 };
 
+// The kinds of set-up value a scene may give an actor: a number, any text, or the name of a
+// known picture.
+enum class SetupKind { Number, Text, Picture };
+struct SetupDecl {
+  std::string name;
+  SetupKind kind = SetupKind::Text;
+};
+using SetupDecls = std::vector<SetupDecl>;
+
 struct ActorTypeInfo {
   std::string name;
   std::function<std::unique_ptr<Actor>()> make;
   std::string picture;    // picture the actor shows when made, "" for none
+  SetupDecls setups;       // the set-up values a scene may give it; the scene loader rejects any other
   int startPriority = 0;  // scene-start work runs in rising priority, then creation order
+  const SetupDecl* setup(const std::string& key) const;
 };
 
 // The table of actor types by the names scene files use.
 class ActorTypes {
  public:
+  // Registers T under the content files' name, with the picture it is made with ("" for none)
+  // and the set-up values a scene may give it, for example {{"pump", SetupKind::Number}}.
   template <class T>
-  void add(const std::string& name, const std::string& picture = "", int startPriority = 0) {
+  void add(const std::string& name, const std::string& picture = "", SetupDecls setups = {},
+           int startPriority = 0) {
     ActorTypeInfo info;
     info.name = name;
     info.make = [] { return std::unique_ptr<Actor>(new T()); };
     info.picture = picture;
+    info.setups = std::move(setups);
     info.startPriority = startPriority;
     addInfo(std::move(info));
   }

@@ -116,8 +116,13 @@ SceneDef parseScene(const std::string& text, const std::string& name, const std:
         } else {
           v.text = val;
         }
-        // A set-up value called "picture" names a picture, checked like the backdrop.
-        if (key == "picture" && !pictures.find(v.text)) throw fail("unknown picture '" + v.text + "'");
+        // Only the set-up values the actor type takes, each of its kind.
+        const SetupDecl* decl = info->setup(key);
+        if (!decl) throw fail(p.type + " has no set-up value '" + key + "'");
+        if (decl->kind == SetupKind::Number && !v.isNumber)
+          throw fail(p.type + " set-up value '" + key + "' must be a number, not '" + v.text + "'");
+        if (decl->kind == SetupKind::Picture && !pictures.find(v.text))
+          throw fail("unknown picture '" + v.text + "'");
         p.setup[key] = v;
       }
       def.actors.push_back(std::move(p));

@@ -9,8 +9,9 @@
 //   objBut 300 190 button=1
 //   objNote 120 80 text="two  blanks"
 //
-// A set-up value is a number when it reads as one, else a text; quotes keep blanks. A set-up
-// value named picture must name a known picture.
+// A set-up value is a number when it reads as one, else a text; quotes keep blanks. Each actor
+// type declares the set-up values it takes and their kinds (number, text, picture): any other
+// name, a text where a number belongs, or an unknown picture is a fault at file:line.
 #include <map>
 #include <string>
 #include <vector>

@@ -125,7 +125,7 @@ std::string scrLevelAnswer(World& w, const std::string& display) {
 }
 
 void registerKeypad(ActorTypes& types) {
-  types.add<KeyButton>("objBut");
+  types.add<KeyButton>("objBut", "", {{"button", SetupKind::Text}});
   types.add<Display>("objDisplay", "sprDisplay");
   types.add<Star>("objStar", "sprRedStar");
   types.add<SafeDirector>("objSafeDirector");

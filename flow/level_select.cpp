@@ -52,6 +52,6 @@ class LevelButton : public Actor {
 
 }  // namespace
 
-void registerLevelSelect(ActorTypes& types) { types.add<LevelButton>("objLevelButton", "sprLevelLocked"); }
+void registerLevelSelect(ActorTypes& types) { types.add<LevelButton>("objLevelButton", "sprLevelLocked", {{"lev", SetupKind::Number}}); }
 
 }  // namespace korvane

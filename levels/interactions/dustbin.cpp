@@ -71,7 +71,7 @@ class Dustbin : public Actor {
 }  // namespace
 
 void registerDustbin(ActorTypes& types) {
-  types.add<Dustbin>("objDustbin6", "sprDustbin6");
+  types.add<Dustbin>("objDustbin6", "sprDustbin6", {{"note", SetupKind::Text}, {"code", SetupKind::Text}, {"depth", SetupKind::Number}});
   types.add<Paper>("objPaper6", "sprPaper6");
 }
 

@@ -64,7 +64,7 @@ class LitLabel : public Label {
 
 void registerLightSwitch(ActorTypes& types) {
   types.add<LightSwitch>("objLightSwitch2", kSwitchOff);
-  types.add<LitLabel>("objLitLabel2");
+  types.add<LitLabel>("objLitLabel2", "", labelSetups());
 }
 
 }  // namespace korvane

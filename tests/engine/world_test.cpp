@@ -56,7 +56,7 @@ struct WorldTest : ::testing::Test {
   WorldTest() {
     gLog = &log;
     types.add<Recorder>("objRec", "sprBox");
-    types.add<Director>("objDirector", "", -100);
+    types.add<Director>("objDirector", "", {}, -100);
     PictureInfo box;
     box.name = "sprBox";
     box.width = 100;
