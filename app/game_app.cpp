@@ -6,6 +6,7 @@
 #include "app/demo.h"
 #include "flow/game_content.h"
 #include "app/registry.h"
+#include "core/level_book.h"
 #include "platform/sdl_backend.h"
 #include "settings.h"
 
@@ -28,7 +29,7 @@ std::string hintsUrl(const std::string& contentDir) {
 GameApp::GameApp(const AppOptions& options) {
   contentDir_ = resolveContentDir(options.contentDir);
   saveDir_ = options.saveDir.empty() ? defaultSaveDir() : options.saveDir;
-  registerGameTypes(types_);
+  registerGameTypes(types_, levels_);
   registerDemoTypes(types_);
   pictures_.loadFolder(contentDir_ + "/pictures");
   scenes_.loadFolder(contentDir_ + "/scenes", types_, pictures_);
@@ -43,7 +44,9 @@ GameApp::GameApp(const AppOptions& options) {
   services.browser = browser_.get();
   world_ = std::make_unique<World>(types_, pictures_, scenes_, services);
   if (options.headless) world_->useFrameClock(true);
+  installLevelBook(*world_, &levels_);
   installGameContent(*world_, contentDir_, settings::kAdUnitId, hintsUrl(contentDir_));
+  checkRunCodes(*world_->values<GameContent>().answers, levels_, contentDir_ + "/answers.txt");
 }
 
 GameApp::~GameApp() = default;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/level_book.h"
 #include "engine/actor.h"
 #include "engine/picture.h"
 #include "engine/scene_file.h"
@@ -44,6 +45,7 @@ class GameApp {
  private:
   std::string contentDir_, saveDir_;
   ActorTypes types_;
+  LevelBook levels_;
   PictureBook pictures_;
   SceneBook scenes_;
   std::unique_ptr<IniStore> store_;

@@ -1,7 +1,9 @@
-// The table of contents of the game: every module that brings actor types, in one list.
+// The table of contents of the game: every module that brings actor types or level work, in one
+// list. A new level module is one more line here.
 #include "app/registry.h"
 
 #include "core/label.h"
+#include "core/level_book.h"
 #include "core/level_frame.h"
 #include "engine/actor.h"
 #include "flow/keypad.h"
@@ -12,10 +14,12 @@
 #include "levels/interactions/flag_dials.h"
 #include "levels/interactions/light_switch.h"
 #include "levels/interactions/mirror.h"
+#include "levels/numbers/animal_code.h"
+#include "levels/numbers/colour_bulbs.h"
 
 namespace korvane {
 
-void registerGameTypes(ActorTypes& types) {
+void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerLabel(types);
   registerLevelFrame(types);
   registerStartScreen(types);
@@ -23,10 +27,15 @@ void registerGameTypes(ActorTypes& types) {
   registerPraise(types);
   registerLevelSelect(types);
   // Scene interactions
-  registerLightSwitch(types);
-  registerMirror(types);
-  registerDustbin(types);
-  registerFlagDials(types);
+  registerLightSwitch(types, levels);
+  registerMirror(types, levels);
+  registerDustbin(types, levels);
+  registerFlagDials(types, levels);
+  // Boards and tiles
+  // Crossings and measuring
+  // Numbers, words and sequences
+  registerColourBulbs(types, levels);
+  registerAnimalCode(types, levels);
 }
 
 }  // namespace korvane

@@ -1,6 +1,7 @@
 #include "core/level_frame.h"
 
 #include "core/game_values.h"
+#include "core/level_book.h"
 #include "core/save_keys.h"
 #include "engine/world.h"
 
@@ -53,6 +54,7 @@ class LevelDirector : public Actor {
     w.create("obJReset", homeX - 20, safeY - pictureHeight(w, "sprReset") + 10);
     // 4. The door-open handshake.
     bool opened = false;
+    const LevelBook& book = levelBook(w);
     {
       StoreGroup s(w.store());
       if (newGame == 0) {
@@ -64,16 +66,14 @@ class LevelDirector : public Actor {
         s->writeNumber(key, 0);
         s->writeNumber(save::kNewGame, 1);
       } else {
-        s->writeNumber(save::kLevel2Light, 0);
+        clearKeptKeys(book, w.store(), kClearOnFreshStart);
         s->writeNumber(save::kNewGame, 0);
       }
     }
-    LevelHooks& hooks = levelHooks();
-    // 5. Level 10's clock shows the time it was opened at.
-    if (g.level == 10 && opened && hooks.level10ClockToNow) hooks.level10ClockToNow(w);
+    // 5. What the level does when it starts with its door just opened (level 10's clock).
+    if (opened) book.openedAtStart(w, g.level);
     // 6. The level's starting values, at every start.
-    auto it = hooks.startValues.find(g.level);
-    if (it != hooks.startValues.end()) it->second(w);
+    book.start(w, g.level);
   }
 };
 
@@ -129,20 +129,13 @@ class Reset : public Actor {
     {
       StoreGroup s(w.store());
       s->writeNumber(save::kNewGame, 1);
-      if (level == 2) s->writeNumber(save::kLevel2Light, 0);
-      if (level == 15)
-        for (int f = 1; f <= 4; ++f) s->writeNumber(save::level15FlagKey(f), 0);
+      clearKeptKeys(levelBook(w), w.store(), kClearOnReset, level);
     }
     w.restartScene();
   }
 };
 
 }  // namespace
-
-LevelHooks& levelHooks() {
-  static LevelHooks hooks;
-  return hooks;
-}
 
 void markLevelSolved(World& w) {
   if (Actor* d = door(w)) d->setPicture(kDoorOpen);

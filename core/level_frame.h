@@ -1,21 +1,11 @@
 #pragma once
 // The frame every level scene shares: the safe with its door, the home and reset buttons, the
 // door-open handshake with the keypad, and markLevelSolved for the puzzles.
-#include <functional>
-#include <map>
 
 namespace korvane {
 
 class ActorTypes;
 class World;
-
-// What a level's own module adds to every start of its scene (fresh or return): its starting
-// game-wide values, and for level 10 the clock set to the current time when the door opens.
-struct LevelHooks {
-  std::map<int, std::function<void(World&)>> startValues;
-  std::function<void(World&)> level10ClockToNow;
-};
-LevelHooks& levelHooks();
 
 // Shows the door open and records the level as solved: Level<level> = 1, CurrentCode = eight
 // blanks, NewGame = 0, in one group. No scene change.

@@ -1,5 +1,6 @@
 #pragma once
-// The keys of the save record (section GameData of Korvane.ini) and their defaults.
+// The keys of the save record (section GameData of Korvane.ini) that the frame and the flow
+// scenes use, and their defaults. Keys a level keeps for itself belong to its module.
 #include <string>
 
 namespace korvane::save {
@@ -7,7 +8,6 @@ namespace korvane::save {
 inline constexpr const char* kCurrentLevel = "CurrentLevel";  // number, default 1
 inline constexpr const char* kNewGame = "NewGame";            // 1 = next level start is fresh, default 1
 inline constexpr const char* kCurrentCode = "CurrentCode";    // marker + eight display characters
-inline constexpr const char* kLevel2Light = "Level2Light";    // 0 or 1, default 0
 
 inline constexpr double kDefaultCurrentLevel = 1;
 inline constexpr double kDefaultNewGame = 1;
@@ -18,7 +18,6 @@ inline const std::string kEightBlanks(8, ' ');
 // Level numbers are written without leading zeros: LevelOpen7, Level7.
 inline std::string levelOpenKey(int n) { return "LevelOpen" + std::to_string(n); }
 inline std::string levelKey(int n) { return "Level" + std::to_string(n); }
-inline std::string level15FlagKey(int flag) { return "Level15Flag" + std::to_string(flag); }
 
 }  // namespace korvane::save
 

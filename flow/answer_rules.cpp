@@ -1,5 +1,6 @@
 #include "flow/answer_rules.h"
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -39,6 +40,14 @@ bool allDigits(std::string_view s) {
   if (s.empty()) return false;
   for (char c : s)
     if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// A run-time code's name: a letter, then letters and digits.
+bool isName(std::string_view s) {
+  if (s.empty() || !std::isalpha(static_cast<unsigned char>(s.front()))) return false;
+  for (char c : s)
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
   return true;
 }
 
@@ -83,6 +92,14 @@ class Parser {
       clue(trim(s.substr(5)), lineNo);
       return;
     }
+    if (s.substr(0, 5) == "hint:") {
+      hint(trim(s.substr(5)), lineNo);
+      return;
+    }
+    if (s.substr(0, 4) == "way:") {
+      way(trim(s.substr(4)), lineNo);
+      return;
+    }
     std::vector<std::string_view> words = splitWords(s);
     std::string_view keyword = words.front();
     if (keyword == "level") {
@@ -94,7 +111,7 @@ class Parser {
       fail(lineNo, "unknown colour '" + std::string(keyword) + "' (a rule is green or yellow)");
     } else {
       fail(lineNo, "unknown line '" + std::string(s) +
-                       "' (expected 'level N', 'clue: ...', 'green ...' or 'yellow ...')");
+                       "' (expected 'level N', 'clue: ...', 'hint: ...', 'way: ...', 'green ...' or 'yellow ...')");
     }
   }
 
@@ -122,6 +139,23 @@ class Parser {
     if (!entry_.clue.empty())
       fail(lineNo, "second clue for level " + std::to_string(entry_.level));
     entry_.clue = std::string(text);
+  }
+
+  void hint(std::string_view text, int lineNo) {
+    if (!open_) fail(lineNo, "hint before any 'level N' line");
+    if (text.empty()) fail(lineNo, "empty hint");
+    if (!entry_.way.empty()) fail(lineNo, "hint after the way: the hints come first");
+    if (entry_.hints.size() == 2) fail(lineNo, "third hint for level " + std::to_string(entry_.level));
+    entry_.hints.emplace_back(text);
+  }
+
+  void way(std::string_view text, int lineNo) {
+    if (!open_) fail(lineNo, "way before any 'level N' line");
+    if (text.empty()) fail(lineNo, "empty way");
+    if (!entry_.way.empty()) fail(lineNo, "second way for level " + std::to_string(entry_.level));
+    if (entry_.hints.size() != 2)
+      fail(lineNo, "level " + std::to_string(entry_.level) + " needs two hints before its way");
+    entry_.way = std::string(text);
   }
 
   void rule(AnswerColour colour, const std::vector<std::string_view>& words, int lineNo) {
@@ -162,16 +196,13 @@ class Parser {
 
   AnswerCondition condition(std::string_view s, int lineNo) {
     const std::string expected =
-        "bad condition '" + std::string(s) + "' (expected =N, [A,B), [A,B], =level32Answer or =code)";
+        "bad condition '" + std::string(s) + "' (expected =N, [A,B), [A,B] or =NAME of a run-time code)";
     AnswerCondition c;
     if (s.front() == '=') {
       std::string_view rest = s.substr(1);
-      if (rest == "level32Answer") {
-        if (entry_.level != 32) fail(lineNo, "=level32Answer belongs to level 32 only");
-        c.kind = ConditionKind::Level32Answer;
-      } else if (rest == "code") {
-        if (entry_.level != 41) fail(lineNo, "=code belongs to level 41 only");
-        c.kind = ConditionKind::Code;
+      if (isName(rest)) {
+        c.kind = ConditionKind::RunCode;
+        c.name = std::string(rest);
       } else if (allDigits(rest)) {
         c.kind = ConditionKind::Equals;
         c.low = number(rest, lineNo, kLargestCode);
@@ -204,8 +235,15 @@ class Parser {
     open_ = false;
     if (entry_.clue.empty())
       fail(entry_.line, "level " + std::to_string(entry_.level) + " has no clue line");
-    if (greenLine_ == 0)
+    if (!entry_.hints.empty() && entry_.way.empty())
+      fail(entry_.line, "level " + std::to_string(entry_.level) + " has hints but no way");
+    if (entry_.rules.empty()) {
+      if (!entry_.finished())
+        fail(entry_.line, "level " + std::to_string(entry_.level) +
+                              " has no rules: a level opened only by its puzzle needs its hints and way");
+    } else if (greenLine_ == 0) {
       fail(entry_.line, "level " + std::to_string(entry_.level) + " has no green rule");
+    }
     table_.add(std::move(entry_));
   }
 
@@ -238,8 +276,7 @@ TypedNumber readTyped(std::string_view display) {
   return t;
 }
 
-bool holds(const AnswerCondition& c, const TypedNumber& n, std::string_view level32Answer,
-           double code) {
+bool holds(const AnswerCondition& c, const TypedNumber& n, const RunCodeLookup& codes) {
   switch (c.kind) {
     case ConditionKind::Equals:
       return n.fits && n.value == static_cast<std::uint64_t>(c.low);
@@ -248,12 +285,11 @@ bool holds(const AnswerCondition& c, const TypedNumber& n, std::string_view leve
       std::uint64_t high = static_cast<std::uint64_t>(c.high);
       return c.highIncluded ? n.value <= high : n.value < high;
     }
-    case ConditionKind::Level32Answer:
-      return n.text == level32Answer;
-    case ConditionKind::Code:
-      if (!n.fits || !std::isfinite(code) || code < 1 || code >= 1e18 || std::floor(code) != code)
-        return false;
-      return n.value == static_cast<std::uint64_t>(code);
+    case ConditionKind::RunCode: {
+      if (n.text.empty() || !codes) return false;
+      std::optional<std::string> code = codes(c.name);
+      return code && *code == n.text;
+    }
   }
   return false;
 }
@@ -262,17 +298,23 @@ bool holds(const AnswerCondition& c, const TypedNumber& n, std::string_view leve
 
 bool AnswerTable::add(AnswerEntry entry) {
   if (entry.level < 1 || entry.level > kLastLevel) return false;
-  std::size_t& slot = index_[static_cast<std::size_t>(entry.level)];
+  long& slot = index_[static_cast<std::size_t>(entry.level)];
   if (slot != 0) return false;
-  entries_.push_back(std::move(entry));
-  slot = entries_.size();
+  if (entry.rules.empty()) {
+    puzzles_.push_back(std::move(entry));
+    slot = -static_cast<long>(puzzles_.size());
+  } else {
+    entries_.push_back(std::move(entry));
+    slot = static_cast<long>(entries_.size());
+  }
   return true;
 }
 
 const AnswerEntry* AnswerTable::find(int level) const {
   if (level < 1 || level > kLastLevel) return nullptr;
-  std::size_t slot = index_[static_cast<std::size_t>(level)];
-  return slot == 0 ? nullptr : &entries_[slot - 1];
+  long slot = index_[static_cast<std::size_t>(level)];
+  if (slot == 0) return nullptr;
+  return slot > 0 ? &entries_[static_cast<std::size_t>(slot - 1)] : &puzzles_[static_cast<std::size_t>(-slot - 1)];
 }
 
 std::string AnswerTable::clueFor(int level) const {
@@ -294,7 +336,7 @@ AnswerTable loadAnswerTable(const std::string& path) {
 }
 
 std::string answerVerdict(const AnswerTable& table, int level, std::string_view display,
-                          std::string_view level32Answer, double code) {
+                          const RunCodeLookup& codes) {
   std::string result = "red";
   TypedNumber typed = readTyped(display);
   if (typed.text.empty()) return result;  // 0 matches no rule
@@ -302,7 +344,7 @@ std::string answerVerdict(const AnswerTable& table, int level, std::string_view 
   if (!entry) return result;
   for (const AnswerRule& rule : entry->rules) {
     for (const AnswerCondition& c : rule.conditions) {
-      if (holds(c, typed, level32Answer, code)) {
+      if (holds(c, typed, codes)) {
         result = colourName(rule.colour);
         break;
       }
@@ -322,10 +364,8 @@ std::string formatCondition(const AnswerCondition& c) {
     case ConditionKind::Range:
       return "[" + std::to_string(c.low) + "," + std::to_string(c.high) +
              (c.highIncluded ? "]" : ")");
-    case ConditionKind::Level32Answer:
-      return "=level32Answer";
-    case ConditionKind::Code:
-      return "=code";
+    case ConditionKind::RunCode:
+      return "=" + c.name;
   }
   return "";
 }

@@ -1,8 +1,23 @@
 #include "flow/game_content.h"
 
+#include "core/level_book.h"
+#include "engine/content_error.h"
 #include "engine/world.h"
 
 namespace korvane {
+
+void checkRunCodes(const AnswerTable& table, const LevelBook& levels, const std::string& file) {
+  for (const AnswerEntry& e : table.entries())
+    for (const AnswerRule& r : e.rules)
+      for (const AnswerCondition& c : r.conditions) {
+        if (c.kind != ConditionKind::RunCode || levels.makesCode(e.level, c.name)) continue;
+        for (int other = 1; other <= AnswerTable::kLastLevel; ++other)
+          if (levels.makesCode(other, c.name))
+            throw ContentError::at(file, r.line, "=" + c.name + " belongs to level " + std::to_string(other) + " only");
+        throw ContentError::at(file, r.line,
+                               "no module of level " + std::to_string(e.level) + " makes the code '" + c.name + "'");
+      }
+}
 
 void installGameContent(World& world, const std::string& contentDir, const std::string& adUnitId,
                         const std::string& hintsUrl) {

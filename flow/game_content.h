@@ -10,6 +10,7 @@
 namespace korvane {
 
 class World;
+class LevelBook;
 
 struct GameContent {
   std::optional<AnswerTable> answers;
@@ -17,6 +18,10 @@ struct GameContent {
   std::string adUnitId;
   std::string hintsUrl;
 };
+
+// Every run-time code (=NAME) the table names is made by its own level's module; else a
+// ContentError at the rule's line of `file`.
+void checkRunCodes(const AnswerTable& table, const LevelBook& levels, const std::string& file);
 
 // Loads content/answers.txt and content/praise.txt into the world; faults throw ContentError.
 void installGameContent(World& world, const std::string& contentDir, const std::string& adUnitId,

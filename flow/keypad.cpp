@@ -2,7 +2,7 @@
 #include "flow/keypad.h"
 
 #include "core/game_values.h"
-#include "core/run_codes.h"
+#include "core/level_book.h"
 #include "core/save_keys.h"
 #include "engine/world.h"
 #include "flow/game_content.h"
@@ -120,8 +120,10 @@ std::string displayAfterKey(const std::string& display, const std::string& key) 
 std::string scrLevelAnswer(World& w, const std::string& display) {
   const GameContent& c = w.values<GameContent>();
   if (!c.answers) return "red";
-  const RunTimeCodes& codes = w.values<RunTimeCodes>();
-  return answerVerdict(*c.answers, w.values<GameValues>().level, display, codes.level32Answer, codes.code);
+  int level = w.values<GameValues>().level;
+  const LevelBook& book = levelBook(w);
+  return answerVerdict(*c.answers, level, display,
+                       [&](std::string_view name) { return book.code(w, level, name); });
 }
 
 void registerKeypad(ActorTypes& types) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/game_values.h"
+#include "core/level_book.h"
 #include "core/save_keys.h"
 #include "engine/world.h"
 #include "flow/caption_button.h"
@@ -60,7 +61,7 @@ class StartNewGame : public CaptionButton {
       s->writeNumber(save::kCurrentLevel, 1);
       s->writeNumber(save::kNewGame, 1);
       s->writeText(save::kCurrentCode, save::kNineBlanks);
-      s->writeNumber(save::kLevel2Light, 0);
+      clearKeptKeys(levelBook(w), w.store(), kClearOnNewGame);
     }
     w.values<GameValues>().level = 1;
     w.gotoScene(levelSceneName(1));

@@ -70,7 +70,7 @@ class Dustbin : public Actor {
 
 }  // namespace
 
-void registerDustbin(ActorTypes& types) {
+void registerDustbin(ActorTypes& types, LevelBook&) {
   types.add<Dustbin>("objDustbin6", "sprDustbin6", {{"note", SetupKind::Text}, {"code", SetupKind::Text}, {"depth", SetupKind::Number}});
   types.add<Paper>("objPaper6", "sprPaper6");
 }

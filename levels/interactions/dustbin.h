@@ -1,6 +1,7 @@
 #pragma once
 namespace korvane {
 class ActorTypes;
+class LevelBook;
 // Level 6: the dustbin and the papers it gives out.
 //
 // objDustbin6 (picture sprDustbin6): every tap makes one more sheet, an objPaper6, at the
@@ -10,5 +11,5 @@ class ActorTypes;
 //
 // objPaper6 (picture sprPaper6): on tap, every sheet moves to x = 1, y = scene height / 4 and is
 // drawn at depth -8, in front of the room. A sheet draws its picture, then its note on it.
-void registerDustbin(ActorTypes& types);
+void registerDustbin(ActorTypes& types, LevelBook& levels);
 }  // namespace korvane

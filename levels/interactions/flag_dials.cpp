@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/save_keys.h"
+#include "core/level_book.h"
 #include "engine/world.h"
 
 namespace korvane {
@@ -30,7 +30,7 @@ class FlagDial : public Actor {
     double stored;
     {
       StoreGroup s(world().store());
-      stored = s->readNumber(save::level15FlagKey(K), 0);
+      stored = s->readNumber(level15FlagKey(K), 0);
     }
     // Only a whole digit picks a flag; anything else keeps the picture the flag was made with.
     if (stored >= 0 && stored <= 9 && stored == std::floor(stored)) setPicture(kFlagPictures[static_cast<int>(stored)]);
@@ -40,7 +40,7 @@ class FlagDial : public Actor {
     int next = (flagDigit(pictureName()) + 1) % kFlagDigits;
     setPicture(kFlagPictures[next]);
     StoreGroup s(world().store());
-    s->writeNumber(save::level15FlagKey(K), next);
+    s->writeNumber(level15FlagKey(K), next);
   }
 
   void onDraw() override {
@@ -58,7 +58,8 @@ class FlagDial : public Actor {
 
 }  // namespace
 
-void registerFlagDials(ActorTypes& types) {
+void registerFlagDials(ActorTypes& types, LevelBook& levels) {
+  for (int f = 1; f <= 4; ++f) levels.keep(15, level15FlagKey(f), kClearOnReset);
   types.add<FlagDial<1>>("obgFlag1", kFlagPictures[0]);
   types.add<FlagDial<2>>("objFlag2", kFlagPictures[0]);
   types.add<FlagDial<3>>("objFlag3", kFlagPictures[0]);

@@ -7,6 +7,10 @@
 namespace korvane {
 
 class ActorTypes;
+class LevelBook;
+
+// The save key of flag 1 to 4; only level 15's reset button clears them.
+inline std::string level15FlagKey(int flag) { return "Level15Flag" + std::to_string(flag); }
 
 // The flag pictures in the order a dial steps through them: entry d is the picture of digit d.
 inline constexpr int kFlagDigits = 10;
@@ -16,6 +20,6 @@ extern const char* const kFlagPictures[kFlagDigits];
 int flagDigit(const std::string& picture);
 
 // Registers obgFlag1, objFlag2, objFlag3 and objFlag4.
-void registerFlagDials(ActorTypes& types);
+void registerFlagDials(ActorTypes& types, LevelBook& levels);
 
 }  // namespace korvane

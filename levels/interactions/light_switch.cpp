@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/label.h"
-#include "core/save_keys.h"
+#include "core/level_book.h"
 #include "engine/world.h"
 
 namespace korvane {
@@ -15,7 +15,7 @@ constexpr const char* kSwitchOn = "sprLightSwitchOn";
 
 double readLight(World& w) {
   StoreGroup s(w.store());
-  return s->readNumber(save::kLevel2Light, 0);
+  return s->readNumber(kLevel2Light, 0);
 }
 
 // The room as the light leaves it: the backdrop, and the safe with its door only in the light.
@@ -44,8 +44,8 @@ class LightSwitch : public Actor {
     int light;
     {
       StoreGroup s(w.store());
-      light = s->readNumber(save::kLevel2Light, 0) == 0 ? 1 : 0;
-      s->writeNumber(save::kLevel2Light, light);
+      light = s->readNumber(kLevel2Light, 0) == 0 ? 1 : 0;
+      s->writeNumber(kLevel2Light, light);
     }
     showRoom(w, light == 1);
     setPicture(light == 1 ? kSwitchOn : kSwitchOff);
@@ -62,7 +62,8 @@ class LitLabel : public Label {
 
 }  // namespace
 
-void registerLightSwitch(ActorTypes& types) {
+void registerLightSwitch(ActorTypes& types, LevelBook& levels) {
+  levels.keep(2, kLevel2Light, kClearOnFreshStart | kClearOnReset | kClearOnNewGame);
   types.add<LightSwitch>("objLightSwitch2", kSwitchOff);
   types.add<LitLabel>("objLitLabel2", "", labelSetups());
 }

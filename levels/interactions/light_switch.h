@@ -9,9 +9,13 @@
 //                    scale, depth.
 namespace korvane {
 class ActorTypes;
+class LevelBook;
+
+// Cleared by every fresh start of a level scene, by level 2's reset button and by New game.
+inline constexpr const char* kLevel2Light = "Level2Light";
 
 inline constexpr const char* kLevel2DarkRoom = "sprL02Dark";
 inline constexpr const char* kLevel2LitRoom = "sprL02Lit";
 
-void registerLightSwitch(ActorTypes& types);
+void registerLightSwitch(ActorTypes& types, LevelBook& levels);
 }  // namespace korvane

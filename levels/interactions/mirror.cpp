@@ -20,6 +20,6 @@ class Mirror : public Actor {
 
 }  // namespace
 
-void registerMirror(ActorTypes& types) { types.add<Mirror>(kMirrorType, "sprMirror3"); }
+void registerMirror(ActorTypes& types, LevelBook&) { types.add<Mirror>(kMirrorType, "sprMirror3"); }
 
 }  // namespace korvane

@@ -3,5 +3,6 @@
 // mirror of the scene show spr33, for the rest of the visit. Set-up value: depth (default 0).
 namespace korvane {
 class ActorTypes;
-void registerMirror(ActorTypes& types);
+class LevelBook;
+void registerMirror(ActorTypes& types, LevelBook& levels);
 }  // namespace korvane

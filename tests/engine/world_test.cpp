@@ -43,6 +43,12 @@ class Recorder : public Actor {
   void onDraw() override { note("draw:" + tag()); }
 };
 
+SetupDecls recorderSetups() {
+  return {{"name", SetupKind::Text},   {"timer", SetupKind::Number}, {"goto", SetupKind::Text},
+          {"a", SetupKind::Number},    {"t", SetupKind::Text},       {"lev", SetupKind::Number},
+          {"text", SetupKind::Text},   {"picture", SetupKind::Picture}};
+}
+
 class Director : public Recorder {};
 
 struct WorldTest : ::testing::Test {
@@ -55,8 +61,8 @@ struct WorldTest : ::testing::Test {
 
   WorldTest() {
     gLog = &log;
-    types.add<Recorder>("objRec", "sprBox");
-    types.add<Director>("objDirector", "", {}, -100);
+    types.add<Recorder>("objRec", "sprBox", recorderSetups());
+    types.add<Director>("objDirector", "", {{"name", SetupKind::Text}}, -100);
     PictureInfo box;
     box.name = "sprBox";
     box.width = 100;
@@ -273,7 +279,7 @@ TEST_F(WorldTest, ActorsMadeOrRemovedDuringAPhaseDoNotBreakIt) {
 
 TEST(SceneFile, FaultsNameFileAndLine) {
   ActorTypes types;
-  types.add<Recorder>("objRec");
+  types.add<Recorder>("objRec", "", recorderSetups());
   PictureBook pictures;
   struct Case {
     const char* text;
@@ -287,6 +293,9 @@ TEST(SceneFile, FaultsNameFileAndLine) {
       {"objRec 1 2 t=\"open\n", "s.scene:1: a quoted text is not closed"},
       {"size 0 600\n", "s.scene:1: size takes a width and a height in pixels"},
       {"objRec 1 2 picture=sprNone\n", "s.scene:1: unknown picture 'sprNone'"},
+      // only the set-up values the type takes, each of its kind
+      {"objRec 1 2 color=FF0000\n", "s.scene:1: objRec has no set-up value 'color'"},
+      {"objRec 1 2 timer=soon\n", "s.scene:1: objRec set-up value 'timer' must be a number, not 'soon'"},
   };
   for (const Case& c : cases) {
     try {

@@ -12,6 +12,11 @@
 #include <vector>
 
 #include "engine/content_error.h"
+#include "core/level_book.h"
+#include "engine/actor.h"
+#include "flow/game_content.h"
+#include "levels/numbers/animal_code.h"
+#include "levels/numbers/colour_bulbs.h"
 
 #ifndef KORVANE_CONTENT_DIR
 #define KORVANE_CONTENT_DIR "content"
@@ -28,6 +33,28 @@ std::string onDisplay(const std::string& digits) {
 // The run-time values before the level-32 and level-41 puzzles have made a code.
 const char* const kNoAnimalCode = "33333333333";
 constexpr double kNoBulbCode = -99;
+
+// The level work of the game's modules that make run-time codes.
+const LevelBook& gameLevels() {
+  static const LevelBook book = [] {
+    LevelBook b;
+    ActorTypes types;
+    registerAnimalCode(types, b);
+    registerColourBulbs(types, b);
+    return b;
+  }();
+  return book;
+}
+
+// The verdict with the run-time codes as the level-32 and level-41 modules hand them over.
+std::string answerVerdict(const AnswerTable& table, int level, std::string_view display,
+                          std::string level32Answer, double code) {
+  return korvane::answerVerdict(table, level, display, [&](std::string_view name) -> std::optional<std::string> {
+    if (name == "level32Answer") return level32Answer;
+    if (name == "code") return bulbCodeText(code);
+    return std::nullopt;
+  });
+}
 
 const char* const kSmallTable =
     "# a small table\n"
@@ -166,7 +193,8 @@ struct FaultCase {
 TEST(AnswerTableText, FaultsNameFileAndLine) {
   const FaultCase cases[] = {
       {"level 1\nclue: x\npurple =5\n", "a.txt:3:", "unknown colour"},
-      {"level 1\nclue: x\ngreen =abc\n", "a.txt:3:", "bad condition"},
+      {"level 1\nclue: x\ngreen =abc\n", "a.txt:3:", "no module of level 1 makes the code 'abc'"},
+      {"level 1\nclue: x\ngreen =a-c\n", "a.txt:3:", "bad condition"},
       {"level 1\nclue: x\ngreen [1,5\n", "a.txt:3:", "bad condition"},
       {"level 1\nclue: x\ngreen [1;5)\n", "a.txt:3:", "bad condition"},
       {"level 1\nclue: x\ngreen\n", "a.txt:3:", "without a condition"},
@@ -195,10 +223,17 @@ TEST(AnswerTableText, FaultsNameFileAndLine) {
       {"level 1\nclue: x\nclue: y\ngreen =5\n", "a.txt:3:", "second clue"},
       {"level 1\nclue:   \ngreen =5\n", "a.txt:2:", "empty clue"},
       {"level 1\nclue: x\ngreen =5\nhello there\n", "a.txt:4:", "unknown line"},
+      {"level 5\nclue: x\ngreen =lamp\n", "a.txt:3:", "no module of level 5 makes the code 'lamp'"},
+      // a finished level's help: two hints, then the way
+      {"level 1\nclue: x\nhint: a\nway: w\ngreen =5\n", "a.txt:4:", "two hints before its way"},
+      {"level 1\nclue: x\nhint: a\nhint: b\nhint: c\n", "a.txt:5:", "third hint"},
+      {"level 1\nclue: x\nhint: a\nhint: b\ngreen =5\n", "a.txt:1:", "hints but no way"},
+      {"level 1\nclue: x\nhint: a\nhint: b\nway: w\nway: v\n", "a.txt:6:", "second way"},
+      {"level 22\nclue: x\n", "a.txt:1:", "needs its hints and way"},
   };
   for (const FaultCase& c : cases) {
     try {
-      parseAnswerTable(c.text, "a.txt");
+      checkRunCodes(parseAnswerTable(c.text, "a.txt"), gameLevels(), "a.txt");
       ADD_FAILURE() << "no fault for:\n" << c.text;
     } catch (const ContentError& e) {
       const std::string message = e.what();
@@ -288,10 +323,15 @@ TEST_F(GameAnswerTable, GreenRulesAndCodeLengths) {
     const std::size_t expectedConditions = e.level == 76 ? 2 : 1;
     ASSERT_EQ(green.conditions.size(), expectedConditions) << "level " << e.level;
     for (const AnswerCondition& c : green.conditions) {
-      const ConditionKind expectedKind = e.level == 32   ? ConditionKind::Level32Answer
-                                         : e.level == 41 ? ConditionKind::Code
-                                                         : ConditionKind::Equals;
+      const ConditionKind expectedKind =
+          e.level == 32 || e.level == 41 ? ConditionKind::RunCode : ConditionKind::Equals;
       EXPECT_EQ(c.kind, expectedKind) << "level " << e.level;
+      if (e.level == 32) {
+        EXPECT_EQ(c.name, "level32Answer");
+      }
+      if (e.level == 41) {
+        EXPECT_EQ(c.name, "code");
+      }
       if (c.kind != ConditionKind::Equals) continue;
       ++fixedCodes;
       ++lengths[std::to_string(c.low).size()];

@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/game_values.h"
-#include "core/run_codes.h"
+#include "levels/numbers/animal_code.h"
+#include "levels/numbers/colour_bulbs.h"
 #include "flow/keypad.h"
 #include "support/test_game.h"
 
@@ -88,18 +89,17 @@ TEST_F(KeypadGame, EscKeepsTheDigitsForTheNextVisit) {
 
 TEST_F(KeypadGame, LevelsWithoutAnEntryAndRunTimeCodes) {
   GameValues& v = g.world().values<GameValues>();
-  RunTimeCodes& codes = g.world().values<RunTimeCodes>();
   v.level = 22;  // opened only by its puzzle
   EXPECT_EQ(scrLevelAnswer(g.world(), "       0"), "red");
   v.level = 41;
   EXPECT_EQ(scrLevelAnswer(g.world(), "    1234"), "red");
-  codes.code = 1234;
+  g.world().values<BulbValues>().code = 1234;
   EXPECT_EQ(scrLevelAnswer(g.world(), "    1234"), "green");
   EXPECT_EQ(scrLevelAnswer(g.world(), "   01234"), "green");
   EXPECT_EQ(scrLevelAnswer(g.world(), "    1235"), "red");
   v.level = 32;
   EXPECT_EQ(scrLevelAnswer(g.world(), "    5678"), "red");
-  codes.level32Answer = "5678";
+  g.world().values<AnimalCodeValues>().level32Answer = "5678";
   EXPECT_EQ(scrLevelAnswer(g.world(), "    5678"), "green");
   for (int level = 1; level <= 90; ++level) {
     v.level = level;
