@@ -20,13 +20,39 @@ struct ScriptError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// An `expect` line that does not hold: the run stops with exit code 1.
+struct ExpectFailed : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Words split at blanks; a double-quoted run stays one word without its quotes, so that
+// `expect text "Move:  - "` and `save CurrentCode="  "` keep their blanks. A '#' outside quotes
+// starts a comment.
 std::vector<std::string> split(const std::string& line) {
   std::vector<std::string> out;
-  std::istringstream in(line);
-  std::string w;
-  while (in >> w) out.push_back(w);
+  std::string cur;
+  bool inQuote = false, any = false;
+  for (char c : line) {
+    if (c == '"') {
+      inQuote = !inQuote;
+      any = true;
+    } else if (!inQuote && c == '#') {
+      break;
+    } else if (!inQuote && (c == ' ' || c == '\t')) {
+      if (any) out.push_back(cur);
+      cur.clear();
+      any = false;
+    } else {
+      cur += c;
+      any = true;
+    }
+  }
+  if (inQuote) throw ScriptError("a quoted text is not closed");
+  if (any) out.push_back(cur);
   return out;
 }
+
+std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
 double number(const std::string& s, const char* what) {
   char* end = nullptr;
@@ -101,9 +127,96 @@ class Runner {
     } else if (c == "shot") {
       need(a, 2, "shot FILE");
       shot(a[1]);
+    } else if (c == "save") {
+      need(a, 2, "save KEY=VALUE");
+      auto [key, value] = keyValue(a[1], "save KEY=VALUE");
+      StoreGroup s(w_.store());
+      if (isNumber(value))
+        s->writeNumber(key, number(value, "VALUE"));
+      else
+        s->writeText(key, value);
+    } else if (c == "expect") {
+      expect(a);
     } else {
       throw ScriptError("unknown command '" + c + "'");
     }
+  }
+
+  // expect scene NAME | door open|closed | save KEY=VALUE | text "T" | star red|yellow|green |
+  //        picture TYPE [K|NAME=VALUE] PICTURE | visible TYPE [K|NAME=VALUE] yes|no | count TYPE N
+  void expect(const std::vector<std::string>& a) {
+    if (a.size() < 2) throw ScriptError("expect takes what to check: scene, door, save, text, star, picture, visible or count");
+    const std::string& what = a[1];
+    auto check = [](const std::string& wanted, const std::string& got) {
+      if (wanted != got) throw ExpectFailed("expected " + wanted + ", got " + got);
+    };
+    if (what == "scene") {
+      need(a, 3, "expect scene NAME");
+      check("scene " + a[2], "scene " + w_.sceneName());
+    } else if (what == "door") {
+      need(a, 3, "expect door open|closed");
+      if (a[2] != "open" && a[2] != "closed") throw ScriptError("expect door takes open or closed");
+      Actor* door = w_.find("objSafeDoor");
+      std::string got = !door ? "no door" : door->pictureName() == "sprSafeDoorOpen" ? "door open" : "door closed";
+      check("door " + a[2], got);
+    } else if (what == "save") {
+      need(a, 3, "expect save KEY=VALUE");
+      auto [key, value] = keyValue(a[2], "expect save KEY=VALUE");
+      std::string got;
+      {
+        StoreGroup s(w_.store());
+        const std::string missing = "\x01";
+        got = s->readText(key, missing);
+        if (got == missing) got = "nothing";
+      }
+      // Numbers compare as numbers (1 and 1.0 are one value); texts exactly.
+      bool same = isNumber(value) && isNumber(got) ? number(value, "VALUE") == number(got, "VALUE") : value == got;
+      if (!same) throw ExpectFailed("expected save " + key + "=" + (isNumber(value) ? value : inQuotes(value)) + ", got " +
+                                    (got == "nothing" || isNumber(got) ? got : inQuotes(got)));
+    } else if (what == "text") {
+      need(a, 3, "expect text \"TEXT\"");
+      std::vector<std::string> drawn;
+      for (const DrawCommand& c : w_.lastFrame().commands)
+        if (c.kind == DrawCommand::Kind::Text) {
+          if (c.text == a[2]) return;
+          drawn.push_back(inQuotes(c.text));
+        }
+      std::string got = drawn.empty() ? "no text" : "only";
+      for (std::size_t i = 0; i < drawn.size() && i < 12; ++i) got += (i ? ", " : " ") + drawn[i];
+      if (drawn.size() > 12) got += ", ...";
+      throw ExpectFailed("expected text " + inQuotes(a[2]) + ", got " + got);
+    } else if (what == "star") {
+      need(a, 3, "expect star red|yellow|green");
+      if (a[2] != "red" && a[2] != "yellow" && a[2] != "green") throw ScriptError("expect star takes red, yellow or green");
+      Actor* star = w_.find("objStar");
+      std::string p = star ? star->pictureName() : "";
+      std::string got = !star ? "no star" : p == "sprGreenStar" ? "star green" : p == "sprYellowStar" ? "star yellow" : "star red";
+      check("star " + a[2], got);
+    } else if (what == "picture" || what == "visible") {
+      if (a.size() < 4 || a.size() > 5) throw ScriptError("expected: expect " + what + " TYPE [K|NAME=VALUE] " +
+                                                          (what == "picture" ? "PICTURE" : "yes|no"));
+      Actor* actor = actorOf(a, 2, a.size() - 1);
+      std::string name = a[2] + (a.size() == 5 ? " " + a[3] : std::string());
+      if (what == "picture") {
+        check(name + " showing " + a.back(), name + " showing " + (actor->pictureName().empty() ? "nothing" : actor->pictureName()));
+      } else {
+        if (a.back() != "yes" && a.back() != "no") throw ScriptError("expect visible ends with yes or no");
+        check(name + (a.back() == "yes" ? " visible" : " hidden"), name + (actor->visible ? " visible" : " hidden"));
+      }
+    } else if (what == "count") {
+      need(a, 4, "expect count TYPE N");
+      if (!knownType(a[2])) throw ScriptError("unknown actor type '" + a[2] + "'");
+      check(a[3] + " of " + a[2], std::to_string(w_.count(a[2])) + " of " + a[2]);
+      wholeNumber(a[3], "N");
+    } else {
+      throw ScriptError("expect takes scene, door, save, text, star, picture, visible or count, not '" + what + "'");
+    }
+  }
+
+  static std::pair<std::string, std::string> keyValue(const std::string& s, const char* form) {
+    std::size_t eq = s.find('=');
+    if (eq == std::string::npos || eq == 0) throw ScriptError(std::string("expected: ") + form);
+    return {s.substr(0, eq), s.substr(eq + 1)};
   }
 
   void shot(const std::string& file) {
@@ -133,6 +246,10 @@ class Runner {
   }
   // The centre of the actor named by a[first..last): TYPE, TYPE K or TYPE NAME=VALUE.
   void centreOf(const std::vector<std::string>& a, std::size_t first, std::size_t last, double& x, double& y) {
+    actorOf(a, first, last)->pictureCentre(x, y);
+  }
+  // The live actor named by a[first..last); a script error when there is none.
+  Actor* actorOf(const std::vector<std::string>& a, std::size_t first, std::size_t last) {
     const std::string& type = a[first];
     Actor* actor = nullptr;
     if (last - first == 1) {
@@ -156,7 +273,7 @@ class Runner {
       throw ScriptError("no live actor " + type + (last - first > 1 ? " " + a[first + 1] : std::string()) +
                         " in scene " + w_.sceneName());
     }
-    actor->pictureCentre(x, y);
+    return actor;
   }
   bool knownType(const std::string& type) const { return app_.typeRegistered(type); }
 
@@ -225,11 +342,13 @@ int runScript(GameApp& app, std::istream& script, std::ostream& out, std::ostrea
   int lineNo = 0;
   while (std::getline(script, line)) {
     ++lineNo;
-    if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
-    auto words = split(line);
-    if (words.empty()) continue;
     try {
+      auto words = split(line);
+      if (words.empty()) continue;
       runner.run(words);
+    } catch (const ExpectFailed& e) {
+      err << "script:" << lineNo << ": " << e.what() << "\n";
+      return 1;
     } catch (const std::exception& e) {
       err << "script:" << lineNo << ": " << e.what() << "\n";
       return 2;

@@ -7,7 +7,8 @@ namespace korvane {
 
 class GameApp;
 
-// Runs the script; returns 0, or 2 after "script:LINE: what is wrong" on err.
+// Runs the script; returns 0, 1 after "script:LINE: expected ..., got ..." when an expect line
+// does not hold, or 2 after "script:LINE: what is wrong" for a bad line.
 int runScript(GameApp& app, std::istream& script, std::ostream& out, std::ostream& err);
 // Writes a PNG of every scene to the folder (used by `make shots`).
 int writeAllShots(GameApp& app, const std::string& folder, std::ostream& err);
