@@ -69,6 +69,48 @@ TEST(Script, BadLinesStopWithExitCodeTwoAndTheLine) {
   }
 }
 
+// Level 5 entered with Continue, its keypad opened and the code half typed: what each kind of
+// expect line sees, and how a failed one stops the run.
+TEST(Script, ExpectLinesCheckWhatWasPlayedAndStopWithExitCodeOne) {
+  const std::string road =
+      "frames 2\nsave CurrentLevel=5\nsave LevelOpen5=1\ntap objContinue\n"
+      "expect scene rm05\nexpect door closed\nexpect save NewGame=0\nexpect save LevelOpen5=1.0\n"
+      "expect visible objSafe yes\nexpect picture objSafeDoor sprSafeDoorClose\nexpect count objSafe 1\n"
+      "expect text \"20\"\ntap objSafeDoor\nexpect star red\nkey 2\nexpect star yellow\n"
+      "key Escape\nexpect save CurrentCode=\"C       2\"\n";
+  struct Case {
+    const char* tail;  // the last line, played after the road
+    int code;
+    const char* err;
+  } cases[] = {
+      {"", 0, ""},
+      {"expect scene rm06\n", 1, "expected scene rm06, got scene rm05"},
+      {"expect door open\n", 1, "expected door open, got door closed"},
+      {"expect save NewGame=0\n", 1, "expected save NewGame=0, got 1"},
+      {"expect save Nothing=1\n", 1, "expected save Nothing=1, got nothing"},
+      {"expect save CurrentCode=\"x\"\n", 1, "expected save CurrentCode=\"x\", got \"C       2\""},
+      {"expect text \"21\"\n", 1, "expected text \"21\", got only \"0\", \"10\""},
+      {"expect visible objSafe no\n", 1, "expected objSafe hidden, got objSafe visible"},
+      {"expect picture objSafeDoor sprSafeDoorOpen\n", 1,
+       "expected objSafeDoor showing sprSafeDoorOpen, got objSafeDoor showing sprSafeDoorClose"},
+      {"expect count objSafe 2\n", 1, "expected 2 of objSafe, got 1 of objSafe"},
+      {"expect star green\n", 1, "expected star green, got no star"},
+      {"expect door ajar\n", 2, "expect door takes open or closed"},
+      {"expect colour red\n", 2, "expect takes scene, door, save"},
+      {"expect count objNope 1\n", 2, "unknown actor type 'objNope'"},
+      {"expect text \"open\n", 2, "a quoted text is not closed"},
+  };
+  for (const Case& c : cases) {
+    TempDir save;
+    GameRun r = runGame(road + c.tail, save.path());
+    EXPECT_EQ(r.code, c.code) << c.tail << r.err;
+    if (c.code != 0) {
+      EXPECT_EQ(r.err.rfind("script:19: ", 0), 0u) << r.err;
+      EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    }
+  }
+}
+
 TEST(Script, StateDescribesTheSceneAsJson) {
   TempDir save;
   GameRun r = runGame("seed 3\nframes 2\nstate\ngoto rmDemo\ntap objDemoCounter\nhold objDemoCounter 3\nkey 7\nstate\n",

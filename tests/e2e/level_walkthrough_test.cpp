@@ -1,0 +1,94 @@
+// Plays the level walkthroughs of tests/e2e/levels/: each file alone, entered with Continue the
+// way a returning player does, and all of them in one run from New game as a player would meet
+// them, level after level.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "core/save_keys.h"
+#include "support/test_game.h"
+
+namespace korvane {
+namespace {
+
+std::string levelsDir() { return std::string(KORVANE_TESTS_DIR) + "/e2e/levels"; }
+std::string walkthroughFile(int level) { return levelsDir() + "/" + levelSceneName(level) + ".txt"; }
+bool hasWalkthrough(int level) { return std::filesystem::exists(walkthroughFile(level)); }
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Plays a script; an empty result means it ran to its end, else what stopped it.
+std::string play(testing::TestGame& g, const std::string& script, const std::string& name) {
+  std::istringstream in(script);
+  std::ostringstream out, err;
+  int code = runScript(g.app(), in, out, err);
+  return code == 0 ? std::string() : name + ": " + err.str();
+}
+
+std::vector<int> levelsWithWalkthroughs() {
+  std::vector<int> out;
+  for (int n = 1; n <= kLastLevel; ++n)
+    if (hasWalkthrough(n)) out.push_back(n);
+  return out;
+}
+
+class LevelWalkthrough : public ::testing::TestWithParam<int> {};
+
+TEST_P(LevelWalkthrough, SolvesItsLevelFromEnteringToThePraiseScreen) {
+  const int n = GetParam();
+  testing::TestGame g;
+  std::string enter = "frames 2\n";
+  if (n > 1) {
+    // A returning player whose record has reached this level.
+    enter = "save CurrentLevel=" + std::to_string(n) + "\nsave LevelOpen" + std::to_string(n) +
+            "=1\nsave NewGame=1\n" + enter;
+  }
+  ASSERT_EQ(play(g, enter, "enter"), "");
+  ASSERT_EQ(play(g, readFile(walkthroughFile(n)), walkthroughFile(n)), "");
+  EXPECT_EQ(g.world().sceneName(), "rmInterLevel");
+  EXPECT_EQ(g.saveValue("CurrentLevel"), std::to_string(n + 1));
+  EXPECT_EQ(g.saveValue("LevelOpen" + std::to_string(n + 1)), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelWalkthrough, ::testing::ValuesIn(levelsWithWalkthroughs()),
+                         [](const ::testing::TestParamInfo<int>& info) { return levelSceneName(info.param); });
+
+// New game, then every level in order through its walkthrough, until the first level without
+// one; once all ninety exist, on through the ending. A missing file is a gap, not a failure.
+TEST(WholeGame, PlaysEveryLevelInOrderFromNewGame) {
+  testing::TestGame g;
+  ASSERT_EQ(play(g, "frames 2\n", "start"), "");
+  int reached = 0;
+  for (int n = 1; n <= kLastLevel && hasWalkthrough(n); ++n) {
+    ASSERT_EQ(play(g, readFile(walkthroughFile(n)), walkthroughFile(n)), "") << "in the chain after level " << reached;
+    ASSERT_EQ(g.world().sceneName(), "rmInterLevel") << walkthroughFile(n);
+    reached = n;
+  }
+  std::string gaps;
+  for (int n = 1; n <= kLastLevel; ++n)
+    if (!hasWalkthrough(n)) gaps += " " + std::to_string(n);
+  std::cout << "whole game: played levels 1 to " << reached << " in one run"
+            << (gaps.empty() ? "; every level has its walkthrough" : "; levels without a walkthrough:" + gaps) << "\n";
+  if (reached == kLastLevel) {
+    ASSERT_EQ(play(g, "tap objContinue\nexpect scene rmEnding\n", "ending"), "");
+  }
+  // Every level played is behind the player: its safe record cleared, the next one unlocked.
+  for (int n = 1; n <= reached; ++n) {
+    EXPECT_EQ(g.saveValue(save::levelKey(n)), "0") << n;
+    EXPECT_EQ(g.saveValue(save::levelOpenKey(n + 1)), "1") << n + 1;
+  }
+  if (reached > 0) {
+    EXPECT_EQ(g.saveValue("CurrentLevel"), std::to_string(reached + 1));
+  }
+}
+
+}  // namespace
+}  // namespace korvane
