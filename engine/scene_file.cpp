@@ -148,6 +148,7 @@ void SceneBook::loadFolder(const std::string& folder, const ActorTypes& types, c
   if (!fs::is_directory(folder, ec)) throw ContentError::at(folder, 0, "the scene folder is missing");
   for (const auto& entry : fs::directory_iterator(folder, ec)) {
     if (entry.path().extension() != ".scene") continue;
+    if (!entry.is_regular_file(ec)) throw ContentError::at(entry.path().string(), 0, "not a scene file");
     std::ifstream in(entry.path(), std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
