@@ -63,7 +63,7 @@ double number(const std::string& s, const char* what) {
 
 int wholeNumber(const std::string& s, const char* what) {
   double v = number(s, what);
-  if (v != static_cast<double>(static_cast<long>(v)) || v < 0 || v > 1e7)
+  if (!(v >= 0 && v <= 1e7) || v != static_cast<double>(static_cast<long>(v)))
     throw ScriptError(std::string(what) + " must be a whole number, not '" + s + "'");
   return static_cast<int>(v);
 }
