@@ -16,6 +16,7 @@
 #include "levels/interactions/mirror.h"
 #include "levels/numbers/animal_code.h"
 #include "levels/numbers/colour_bulbs.h"
+#include "levels/numbers/switch_puzzles.h"
 
 namespace korvane {
 
@@ -36,6 +37,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   // Numbers, words and sequences
   registerColourBulbs(types, levels);
   registerAnimalCode(types, levels);
+  registerSwitchPuzzles(types, levels);
 }
 
 }  // namespace korvane

@@ -11,6 +11,8 @@ bool matchesCard(const std::array<int, 6>& states, const std::array<Need, 6>& ca
   return true;
 }
 
-int flipped(int state) { return state == 0 ? 1 : 0; }
+int flipped(int state) {
+  return state == 0 ? 1 : 0;
+}
 
 }  // namespace korvane::switches

@@ -10,8 +10,8 @@ namespace korvane::switches {
 enum class Need { Open, Closed, Either };
 
 // The wiring card of level 22, switch 1 first: switch 3 is not wired, so it may stand either way.
-inline constexpr std::array<Need, 6> kLevel22Card = {Need::Closed, Need::Open,   Need::Either,
-                                                     Need::Closed, Need::Open,   Need::Closed};
+inline constexpr std::array<Need, 6> kLevel22Card = {Need::Closed, Need::Open, Need::Either,
+                                                     Need::Closed, Need::Open, Need::Closed};
 
 // Whether six switch states (switch 1 first) stand as the card asks. A state other than 0 or 1
 // counts as neither open nor closed and satisfies only Either.

@@ -21,15 +21,14 @@ TEST(SwitchRules, TheCardAsksForOneFourAndSixClosedAndTwoAndFiveOpen) {
     std::array<int, 6> states;
     bool matches;
   } cases[] = {
-      {{1, 0, 0, 1, 0, 1}, true},   // the card, switch 3 open
-      {{1, 0, 1, 1, 0, 1}, true},   // switch 3 closed changes nothing
-      {{0, 0, 0, 0, 0, 0}, false},  // how every visit starts
-      {{1, 1, 0, 1, 0, 1}, false},  // 2 must be open
-      {{1, 0, 0, 1, 1, 1}, false},  // 5 must be open
-      {{1, 0, 0, 1, 0, 0}, false},  // 6 must be closed
-      {{0, 0, 0, 1, 0, 1}, false},  // 1 must be closed
-      {{1, 1, 1, 1, 1, 1}, false},
-      {{1, 0, 0, 2, 0, 1}, false},  // a state that is neither open nor closed
+      {{1, 0, 0, 1, 0, 1}, true},                                // the card, switch 3 open
+      {{1, 0, 1, 1, 0, 1}, true},                                // switch 3 closed changes nothing
+      {{0, 0, 0, 0, 0, 0}, false},                               // how every visit starts
+      {{1, 1, 0, 1, 0, 1}, false},                               // 2 must be open
+      {{1, 0, 0, 1, 1, 1}, false},                               // 5 must be open
+      {{1, 0, 0, 1, 0, 0}, false},                               // 6 must be closed
+      {{0, 0, 0, 1, 0, 1}, false},                               // 1 must be closed
+      {{1, 1, 1, 1, 1, 1}, false}, {{1, 0, 0, 2, 0, 1}, false},  // a state that is neither open nor closed
   };
   for (const Case& c : cases) EXPECT_EQ(switches::matchesCard(c.states), c.matches);
   // An Either place takes any state, even a strange one.
@@ -40,12 +39,7 @@ TEST(SwitchRules, TheCardAsksForOneFourAndSixClosedAndTwoAndFiveOpen) {
 // Level 22 entered the way a player comes back to it.
 class Level22 : public ::testing::Test {
  protected:
-  void SetUp() override {
-    g.writeSave("[GameData]\nCurrentLevel=22\nNewGame=1\nLevelOpen22=1\n");
-    g.restart();
-    g.play("tap objContinue\n");
-    ASSERT_EQ(g.world().sceneName(), "rm22");
-  }
+  void SetUp() override { g.enterLevel(22); }
   std::string picture(int k) {
     for (Actor* a : g.world().actors())
       if (a->type() == "obJSwitch22" && a->setupNumber("switchNumber") == k) return a->pictureName();
