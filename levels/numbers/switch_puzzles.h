@@ -1,6 +1,7 @@
 #pragma once
 // Switch puzzles. Level 22: six knife switches on a fuse board; set them as the wiring card on
-// the wall shows and the safe opens.
+// the wall shows and the safe opens. Level 68: three toggle switches choose the colour of a
+// harbour lantern, and the green glass carries the safe's code.
 #include <array>
 
 namespace korvane {
@@ -16,7 +17,7 @@ struct SwitchValues {
   std::array<int, 6> all() const { return {s1, s2, s3, s4, s5, s6}; }
 };
 
-// Registers obJSwitch22 and the starting values of level 22.
+// Registers obJSwitch22, obj68Switch and objLight68 and the starting values of levels 22 and 68.
 void registerSwitchPuzzles(ActorTypes& types, LevelBook& levels);
 
 }  // namespace korvane

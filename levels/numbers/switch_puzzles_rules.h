@@ -3,6 +3,7 @@
 // Level 22: six switches that must stand in the pattern of the wiring card. Level 68: three
 // switches that choose the colour of a lamp.
 #include <array>
+#include <string>
 
 namespace korvane::switches {
 
@@ -19,5 +20,20 @@ bool matchesCard(const std::array<int, 6>& states, const std::array<Need, 6>& ca
 
 // A switch's state after a flip: 0 becomes 1, anything else 0.
 int flipped(int state);
+
+enum class Lamp { White, Yellow, Green, Blue };
+
+// The colour the level-68 lamp shows for switches 1, 2 and 3, first match winning: 1 1 0 blue,
+// 0 1 1 green, 0 1 0 yellow, every other pattern white.
+Lamp lampFor(int s1, int s2, int s3);
+
+// The lamp's picture for a colour: spr68white, spr68yellow, spr68green, spr68blue.
+const char* lampPicture(Lamp lamp);
+// The colour a lamp picture stands for; any other picture is white.
+Lamp lampOfPicture(const std::string& picture);
+
+// The number etched on each coloured glass of the level-68 lamp ("" on the clear glass). Only
+// the green one is the safe's code.
+const char* lampNumber(Lamp lamp);
 
 }  // namespace korvane::switches

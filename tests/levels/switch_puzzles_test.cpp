@@ -1,4 +1,4 @@
-// The switch puzzles: level 22's knife switches against the wiring card.
+// The switch puzzles: level 22's knife switches against the wiring card, level 68's lamp.
 #include "levels/numbers/switch_puzzles.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +34,31 @@ TEST(SwitchRules, TheCardAsksForOneFourAndSixClosedAndTwoAndFiveOpen) {
   // An Either place takes any state, even a strange one.
   std::array<Need, 6> any = {Need::Either, Need::Either, Need::Either, Need::Either, Need::Either, Need::Either};
   EXPECT_TRUE(switches::matchesCard({7, -1, 0, 1, 0, 1}, any));
+}
+
+TEST(SwitchRules, TheLampTableFirstMatchWins) {
+  using switches::Lamp;
+  struct Case {
+    int s1, s2, s3;
+    Lamp lamp;
+    const char* picture;
+    const char* number;
+  } cases[] = {
+      {0, 0, 0, Lamp::White, "spr68white", ""},    {0, 1, 0, Lamp::Yellow, "spr68yellow", "914"},
+      {0, 1, 1, Lamp::Green, "spr68green", "583"}, {1, 1, 0, Lamp::Blue, "spr68blue", "207"},
+      {1, 0, 0, Lamp::White, "spr68white", ""},    {0, 0, 1, Lamp::White, "spr68white", ""},
+      {1, 1, 1, Lamp::White, "spr68white", ""},    {1, 0, 1, Lamp::White, "spr68white", ""},
+  };
+  for (const Case& c : cases) {
+    Lamp l = switches::lampFor(c.s1, c.s2, c.s3);
+    EXPECT_EQ(l, c.lamp) << c.s1 << c.s2 << c.s3;
+    EXPECT_STREQ(switches::lampPicture(l), c.picture);
+    EXPECT_EQ(switches::lampOfPicture(c.picture), l);
+    EXPECT_STREQ(switches::lampNumber(l), c.number);
+  }
+  EXPECT_EQ(switches::lampOfPicture("sprSafe"), Lamp::White);
+  EXPECT_EQ(switches::flipped(0), 1);
+  EXPECT_EQ(switches::flipped(1), 0);
 }
 
 // Level 22 entered the way a player comes back to it.
@@ -94,6 +119,61 @@ TEST_F(Level22, ResetStartsWithEverySwitchOpenAgain) {
   EXPECT_FALSE(open());  // switch 1 was turned back by the reset
   tap(1);
   EXPECT_TRUE(open());
+}
+
+class Level68 : public ::testing::Test {
+ protected:
+  void SetUp() override { g.enterLevel(68); }
+  Actor* lever(int k) {
+    for (Actor* a : g.world().actors())
+      if (a->type() == "obj68Switch" && a->setupNumber("sw") == k) return a;
+    return nullptr;
+  }
+  std::string lamp() { return g.world().find("objLight68")->pictureName(); }
+  void turn(int k) { g.play("tap obj68Switch sw=" + std::to_string(k) + "\n"); }
+  TestGame g;
+};
+
+TEST_F(Level68, EachReleaseTurnsTheLeverOverAndRecoloursTheLamp) {
+  EXPECT_EQ(lamp(), "spr68white");
+  turn(2);
+  EXPECT_EQ(lever(2)->angle, 180);
+  EXPECT_EQ(lamp(), "spr68yellow");
+  ASSERT_NE(g.findText("914"), nullptr);  // the yellow glass's number
+  turn(3);
+  EXPECT_EQ(lamp(), "spr68green");
+  ASSERT_NE(g.findText("583"), nullptr);
+  EXPECT_EQ(g.findText("914"), nullptr);
+  turn(1);  // all three on
+  EXPECT_EQ(lamp(), "spr68white");
+  turn(3);
+  EXPECT_EQ(lamp(), "spr68blue");
+  turn(2);
+  EXPECT_EQ(lever(2)->angle, 360);
+  EXPECT_EQ(g.world().values<SwitchValues>().all(), (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(lamp(), "spr68white");
+  // The lamp only gives the code: the safe stays shut until it is typed on the keypad.
+  EXPECT_EQ(g.world().find("objSafeDoor")->pictureName(), "sprSafeDoorClose");
+}
+
+TEST_F(Level68, APressLetGoOutsideTheSwitchChangesNothing) {
+  Actor* s = lever(2);
+  double cx, cy;
+  s->pictureCentre(cx, cy);
+  g.play("press " + std::to_string(cx) + " " + std::to_string(cy) + "\nframes 2\nrelease 500 560\nframes 1\n");
+  EXPECT_EQ(s->angle, 0);
+  EXPECT_EQ(g.world().values<SwitchValues>().s2, 0);
+  EXPECT_EQ(lamp(), "spr68white");
+}
+
+TEST_F(Level68, ComingBackFromTheKeypadStartsWithEverySwitchOff) {
+  turn(2);
+  turn(3);
+  g.play("tap objSafeDoor\nkey Escape\n");
+  ASSERT_EQ(g.world().sceneName(), "rm68");
+  EXPECT_EQ(g.world().values<SwitchValues>().all(), (std::array<int, 6>{0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(lever(2)->angle, 0);
+  EXPECT_EQ(lamp(), "spr68white");
 }
 
 }  // namespace
