@@ -16,6 +16,7 @@
 #include "levels/interactions/mirror.h"
 #include "levels/numbers/animal_code.h"
 #include "levels/numbers/colour_bulbs.h"
+#include "levels/numbers/names_faces.h"
 #include "levels/numbers/pictures_words.h"
 #include "levels/numbers/switch_puzzles.h"
 
@@ -40,6 +41,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerAnimalCode(types, levels);
   registerSwitchPuzzles(types, levels);
   registerPicturesWords(types, levels);
+  registerNamesFaces(types, levels);
 }
 
 }  // namespace korvane
