@@ -10,6 +10,7 @@
 #include "flow/level_select.h"
 #include "flow/praise.h"
 #include "flow/start_screen.h"
+#include "levels/interactions/clock_hands.h"
 #include "levels/interactions/dustbin.h"
 #include "levels/interactions/flag_dials.h"
 #include "levels/interactions/light_switch.h"
@@ -33,6 +34,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerDustbin(types, levels);
   registerFlagDials(types, levels);
   registerQuarterTiles(types, levels);
+  registerClockHands(types, levels);
   // Boards and tiles
   // Crossings and measuring
   // Numbers, words and sequences
