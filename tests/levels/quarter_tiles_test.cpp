@@ -82,5 +82,51 @@ TEST(QuarterTiles, ATapTurnsOnlyTheTappedTileAQuarterOn) {
   EXPECT_EQ(g.world().find("obJRotator", 4)->pictureName(), "sprLevel4_5");
 }
 
+// What the level-17 code square drew in the last frame: the code text, or its picture.
+struct CodeSquareDrawing {
+  bool text = false, picture = false;
+};
+CodeSquareDrawing codeSquare(TestGame& g) {
+  CodeSquareDrawing out;
+  Actor* sq = g.world().find("objSquare1");
+  for (const DrawCommand& c : g.world().lastFrame().commands) {
+    if (c.kind == DrawCommand::Kind::Text && c.text == "359" && c.x == sq->x && c.y == sq->y) {
+      out.text = true;
+      EXPECT_EQ(c.style.font, "fontA18");
+      EXPECT_EQ(c.style.colour, kBlack);
+    }
+    if (c.kind == DrawCommand::Kind::Picture && c.picture == sq->picture() && c.x == sq->x) out.picture = true;
+  }
+  return out;
+}
+
+TEST(QuarterTiles, TheCodeSquareWritesTheCodeWhileAllNineSquaresStandUpright) {
+  TestGame g;
+  g.world().start("rm17");
+  g.world().frame();
+  // Every square turns; set all but the last upright with taps.
+  for (const char* type : kLevel17Squares) {
+    Actor* sq = g.world().find(type);
+    ASSERT_NE(sq, nullptr) << type;
+    if (std::string(type) == "objSquare12") {
+      if (sq->angle == 0) g.play("tap objSquare12\n");
+      continue;
+    }
+    while (sq->angle != 0) g.play(std::string("tap ") + type + "\n");
+  }
+  g.play("frames 1\n");
+  CodeSquareDrawing d = codeSquare(g);
+  EXPECT_FALSE(d.text);
+  EXPECT_TRUE(d.picture);
+  while (g.world().find("objSquare12")->angle != 0) g.play("tap objSquare12\n");
+  d = codeSquare(g);
+  EXPECT_TRUE(d.text) << "the code shows from the frame the last square comes upright";
+  EXPECT_FALSE(d.picture);
+  g.play("tap objSquare6\n");
+  d = codeSquare(g);
+  EXPECT_FALSE(d.text);
+  EXPECT_TRUE(d.picture);
+}
+
 }  // namespace
 }  // namespace korvane
