@@ -18,6 +18,7 @@
 #include "levels/interactions/quarter_tiles.h"
 #include "levels/numbers/animal_code.h"
 #include "levels/numbers/colour_bulbs.h"
+#include "levels/numbers/right_wrong.h"
 
 namespace korvane {
 
@@ -40,6 +41,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   // Numbers, words and sequences
   registerColourBulbs(types, levels);
   registerAnimalCode(types, levels);
+  registerRightWrong(types, levels);
 }
 
 }  // namespace korvane
