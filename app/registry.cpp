@@ -19,6 +19,7 @@
 #include "levels/numbers/animal_code.h"
 #include "levels/numbers/colour_bulbs.h"
 #include "levels/numbers/right_wrong.h"
+#include "levels/numbers/true_false_row.h"
 
 namespace korvane {
 
@@ -42,6 +43,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerColourBulbs(types, levels);
   registerAnimalCode(types, levels);
   registerRightWrong(types, levels);
+  registerTrueFalseRow(types, levels);
 }
 
 }  // namespace korvane
