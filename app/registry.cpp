@@ -17,6 +17,7 @@
 #include "levels/interactions/mirror.h"
 #include "levels/interactions/quarter_tiles.h"
 #include "levels/numbers/animal_code.h"
+#include "levels/numbers/colour_backdrops.h"
 #include "levels/numbers/colour_bulbs.h"
 #include "levels/numbers/right_wrong.h"
 #include "levels/numbers/true_false_row.h"
@@ -44,6 +45,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerAnimalCode(types, levels);
   registerRightWrong(types, levels);
   registerTrueFalseRow(types, levels);
+  registerColourBackdrops(types, levels);
 }
 
 }  // namespace korvane
