@@ -10,6 +10,7 @@
 #include "flow/level_select.h"
 #include "flow/praise.h"
 #include "flow/start_screen.h"
+#include "levels/boards/chess.h"
 #include "levels/boards/queens.h"
 #include "levels/interactions/dustbin.h"
 #include "levels/interactions/flag_dials.h"
@@ -33,6 +34,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerDustbin(types, levels);
   registerFlagDials(types, levels);
   // Boards and tiles
+  registerChess(types, levels);
   registerQueens(types, levels);
   // Crossings and measuring
   // Numbers, words and sequences
