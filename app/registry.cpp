@@ -12,6 +12,7 @@
 #include "flow/start_screen.h"
 #include "levels/boards/chess.h"
 #include "levels/boards/queens.h"
+#include "levels/boards/sliding_blocks.h"
 #include "levels/interactions/dustbin.h"
 #include "levels/interactions/flag_dials.h"
 #include "levels/interactions/light_switch.h"
@@ -36,6 +37,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   // Boards and tiles
   registerChess(types, levels);
   registerQueens(types, levels);
+  registerSlidingBlocks(types, levels);
   // Crossings and measuring
   // Numbers, words and sequences
   registerColourBulbs(types, levels);
