@@ -11,6 +11,7 @@
 #include "flow/praise.h"
 #include "flow/start_screen.h"
 #include "levels/boards/chess.h"
+#include "levels/boards/hexagons.h"
 #include "levels/boards/queens.h"
 #include "levels/boards/sliding_blocks.h"
 #include "levels/interactions/dustbin.h"
@@ -38,6 +39,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerChess(types, levels);
   registerQueens(types, levels);
   registerSlidingBlocks(types, levels);
+  registerHexagons(types, levels);
   // Crossings and measuring
   // Numbers, words and sequences
   registerColourBulbs(types, levels);
