@@ -11,6 +11,10 @@
 #include "flow/praise.h"
 #include "flow/start_screen.h"
 #include "levels/interactions/clock_hands.h"
+#include "levels/boards/chess.h"
+#include "levels/boards/hexagons.h"
+#include "levels/boards/queens.h"
+#include "levels/boards/sliding_blocks.h"
 #include "levels/interactions/dustbin.h"
 #include "levels/interactions/flag_dials.h"
 #include "levels/interactions/light_switch.h"
@@ -42,6 +46,10 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerQuarterTiles(types, levels);
   registerClockHands(types, levels);
   // Boards and tiles
+  registerChess(types, levels);
+  registerQueens(types, levels);
+  registerSlidingBlocks(types, levels);
+  registerHexagons(types, levels);
   // Crossings and measuring
   // Numbers, words and sequences
   registerColourBulbs(types, levels);

@@ -125,6 +125,8 @@ class World {
   bool buttonDown() const { return buttonDown_; }
   // Where the pointer was at the last press, release or move handled (for tap handlers that
   // need the exact point, such as one hand of a clock lying over another).
+  // Where the latest press, release or move handled was (scene coordinates); during a tap, the
+  // tapped point.
   double pointerX() const { return pointerX_; }
   double pointerY() const { return pointerY_; }
 
