@@ -10,6 +10,7 @@
 #include "flow/level_select.h"
 #include "flow/praise.h"
 #include "flow/start_screen.h"
+#include "levels/boards/block_queue.h"
 #include "levels/interactions/dustbin.h"
 #include "levels/interactions/flag_dials.h"
 #include "levels/interactions/light_switch.h"
@@ -32,6 +33,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerDustbin(types, levels);
   registerFlagDials(types, levels);
   // Boards and tiles
+  registerBlockQueue(types, levels);
   // Crossings and measuring
   // Numbers, words and sequences
   registerColourBulbs(types, levels);
