@@ -87,7 +87,7 @@ class SafeDirector : public Actor {
     std::string stored;
     {
       StoreGroup s(w.store());
-      g.level = static_cast<int>(s->readNumber(save::kCurrentLevel, save::kDefaultCurrentLevel));
+      g.level = levelFromRecord(s->readNumber(save::kCurrentLevel, save::kDefaultCurrentLevel));
       stored = s->readText(save::kCurrentCode, save::kDefaultCurrentCode);
     }
     g.display = displayFromStored(stored);
