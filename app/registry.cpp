@@ -11,6 +11,7 @@
 #include "flow/praise.h"
 #include "flow/start_screen.h"
 #include "levels/boards/block_queue.h"
+#include "levels/boards/pair_tiles.h"
 #include "levels/interactions/dustbin.h"
 #include "levels/interactions/flag_dials.h"
 #include "levels/interactions/light_switch.h"
@@ -34,6 +35,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerFlagDials(types, levels);
   // Boards and tiles
   registerBlockQueue(types, levels);
+  registerPairTiles(types, levels);
   // Crossings and measuring
   // Numbers, words and sequences
   registerColourBulbs(types, levels);
