@@ -15,6 +15,8 @@
 #include "levels/boards/hexagons.h"
 #include "levels/boards/queens.h"
 #include "levels/boards/sliding_blocks.h"
+#include "levels/boards/block_queue.h"
+#include "levels/boards/pair_tiles.h"
 #include "levels/interactions/dustbin.h"
 #include "levels/interactions/flag_dials.h"
 #include "levels/interactions/light_switch.h"
@@ -50,6 +52,8 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerQueens(types, levels);
   registerSlidingBlocks(types, levels);
   registerHexagons(types, levels);
+  registerBlockQueue(types, levels);
+  registerPairTiles(types, levels);
   // Crossings and measuring
   // Numbers, words and sequences
   registerColourBulbs(types, levels);

@@ -53,7 +53,8 @@ TEST_P(LevelWalkthrough, SolvesItsLevelFromEnteringToThePraiseScreen) {
   }
   ASSERT_EQ(play(g, enter, "enter"), "");
   ASSERT_EQ(play(g, readFile(walkthroughFile(n)), walkthroughFile(n)), "");
-  EXPECT_EQ(g.world().sceneName(), "rmInterLevel");
+  // The last level's walkthrough goes on through its praise to the ending.
+  EXPECT_EQ(g.world().sceneName(), n == kLastLevel ? "rmEnding" : "rmInterLevel");
   EXPECT_EQ(g.saveValue("CurrentLevel"), std::to_string(n + 1));
   EXPECT_EQ(g.saveValue("LevelOpen" + std::to_string(n + 1)), "1");
 }
@@ -69,7 +70,7 @@ TEST(WholeGame, PlaysEveryLevelInOrderFromNewGame) {
   int reached = 0;
   for (int n = 1; n <= kLastLevel && hasWalkthrough(n); ++n) {
     ASSERT_EQ(play(g, readFile(walkthroughFile(n)), walkthroughFile(n)), "") << "in the chain after level " << reached;
-    ASSERT_EQ(g.world().sceneName(), "rmInterLevel") << walkthroughFile(n);
+    ASSERT_EQ(g.world().sceneName(), n == kLastLevel ? "rmEnding" : "rmInterLevel") << walkthroughFile(n);
     reached = n;
   }
   std::string gaps;
@@ -78,7 +79,7 @@ TEST(WholeGame, PlaysEveryLevelInOrderFromNewGame) {
   std::cout << "whole game: played levels 1 to " << reached << " in one run"
             << (gaps.empty() ? "; every level has its walkthrough" : "; levels without a walkthrough:" + gaps) << "\n";
   if (reached == kLastLevel) {
-    ASSERT_EQ(play(g, "tap objContinue\nexpect scene rmEnding\n", "ending"), "");
+    ASSERT_EQ(play(g, "expect scene rmEnding\n", "ending"), "");
   }
   // Every level played is behind the player: its safe record cleared, the next one unlocked.
   for (int n = 1; n <= reached; ++n) {
