@@ -167,6 +167,7 @@ class World {
   Pending pending_ = Pending::None;
   std::string pendingScene_;
   bool ended_ = false;
+  bool joining_ = false;  // a scene's placed actors are being made
 
   std::unordered_map<std::type_index, std::shared_ptr<void>> values_;
   TextStyle style_;

@@ -90,9 +90,7 @@ TEST(LevelFrame, MarkLevelSolvedWritesAndSurvivesResetUntilAReturnStart) {
 
 TEST(LevelFrame, ResetWritesTheKeptStateOfLevelsTwoAndFifteen) {
   TestGame g;
-  g.writeSave("[GameData]\nCurrentLevel=2\nNewGame=1\nLevel2Light=1\nLevel15Flag1=3\nLevel15Flag4=9\n");
-  g.restart();
-  g.play("tap objContinue\n");
+  g.enterLevel(2, "Level2Light=1\nLevel15Flag1=3\nLevel15Flag4=9");
   g.world().values<GameValues>().level = 2;
   {
     StoreGroup s(g.world().store());
@@ -112,10 +110,7 @@ TEST(LevelFrame, ResetWritesTheKeptStateOfLevelsTwoAndFifteen) {
 
 TEST(LevelFrame, OpenSafeOfLevelTwelveMovesOnToPraise) {
   TestGame g;
-  g.writeSave("[GameData]\nCurrentLevel=12\nNewGame=1\n");
-  g.restart();
-  g.play("tap objContinue\n");
-  EXPECT_EQ(g.world().sceneName(), "rm12");
+  g.enterLevel(12);
   markLevelSolved(g.world());
   g.play("tap objSafe\n");
   EXPECT_EQ(g.world().sceneName(), "rmInterLevel");
