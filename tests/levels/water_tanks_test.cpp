@@ -74,10 +74,7 @@ TEST(WaterTanksRules, NeedleTurnsClockwiseWithAWiderLastStep) {
 class WaterTanksScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    g.writeSave("[GameData]\nCurrentLevel=39\nLevelOpen39=1\nNewGame=1\n");
-    g.restart();
-    g.play("tap objContinue\n");
-    ASSERT_EQ(g.world().sceneName(), "rm39");
+    g.enterLevel(39);
   }
   void tapPumps(std::initializer_list<int> pumps) {
     for (int p : pumps) g.play("tap objPump pump=" + std::to_string(p) + "\n");
