@@ -14,6 +14,7 @@
 #include "levels/interactions/flag_dials.h"
 #include "levels/interactions/light_switch.h"
 #include "levels/interactions/mirror.h"
+#include "levels/crossings/cable_car.h"
 #include "levels/crossings/water_tanks.h"
 #include "levels/numbers/animal_code.h"
 #include "levels/numbers/colour_bulbs.h"
@@ -34,6 +35,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerFlagDials(types, levels);
   // Boards and tiles
   // Crossings and measuring
+  registerCableCar(types, levels);
   registerWaterTanks(types, levels);
   // Numbers, words and sequences
   registerColourBulbs(types, levels);
