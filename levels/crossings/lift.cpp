@@ -169,6 +169,11 @@ void registerLift(ActorTypes& types, LevelBook&) {
   types.add<Cross>("objCross43", "sprL43Cross");
   types.add<Level43Director>("objLevel43Director");
 
+  types.add<Piece<54, true>>("objPolice54", "sprL54Police", {{"pol", SetupKind::Number}});
+  types.add<Piece<54, false>>("objMafia54", "sprL54Mafia", {{"maf", SetupKind::Number}});
+  types.add<Lift<54>>("objLevel54Lift", "sprL54Lift");
+  types.add<Go<54>>("objLevel54Go", "sprL54Go");
+  types.add<Cross>("objCross54", "sprL54Cross");
 }
 
 }  // namespace korvane

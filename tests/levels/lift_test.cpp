@@ -165,6 +165,7 @@ struct Names {
   std::string police, mafia, lift, go, cross;
 };
 const Names k43{43, "objPolice", "objMafia", "objLevel43Lift", "objLevel43Go", "objCross43"};
+const Names k54{54, "objPolice54", "objMafia54", "objLevel54Lift", "objLevel54Go", "objCross54"};
 
 class LiftScene {
  public:
@@ -258,6 +259,66 @@ TEST(LiftScene43, StartsFreshAfterTheCableCarOfLevel13) {
   g.enterLevel(13);
   const cablecar::CableCarValues& c = g.world().values<cablecar::CableCarValues>();
   EXPECT_EQ(std::tie(c.car, c.car1, c.car2, c.done, c.totalTime), std::make_tuple(0, 0, 0, 0, 0));
+}
+
+const std::vector<std::vector<int>> kWay54 = {{P3, M1}, {P3},     {M2, M3}, {M3},     {P1, P3}, {P3, M1}, {P3, M3},
+                                              {P3, M2}, {P2, P3}, {M3},     {M1, M3}, {P3},     {P3, M2}};
+
+TEST(LiftScene54, OnlyAKeyHolderRunsTheLift) {
+  testing::TestGame g;
+  g.enterLevel(54);
+  LiftScene s(g, k54);
+  EXPECT_EQ(s.piece(P3)->pictureName(), "sprL54Police3");
+  EXPECT_EQ(s.piece(M2)->pictureName(), "sprL54Mafia");
+  s.tap(P1);
+  s.tap(M2);
+  s.go();
+  EXPECT_EQ(s.v().car, kAtStart);  // no key aboard
+  s.tap(M2);
+  s.tap(M3);
+  s.go();
+  EXPECT_EQ(s.v().car, kAtFar);
+}
+
+TEST(LiftScene54, ALostBankThenResetThenTheThirteenCrossings) {
+  testing::TestGame g;
+  g.enterLevel(54);
+  LiftScene s(g, k54);
+  s.cross({P3, P2});
+  EXPECT_EQ(s.v().fail, 1);
+  EXPECT_EQ(g.world().count("objCross54"), 1);
+  g.play("tap obJReset\nframes 1\n");
+  EXPECT_EQ(g.world().count("objCross54"), 0);
+  EXPECT_EQ(s.v().fail, 0);
+  for (const auto& riders : kWay54) s.cross(riders);
+  EXPECT_EQ(s.v().done, 1);
+  EXPECT_NE(g.findText("5186"), nullptr);
+  EXPECT_EQ(g.findText("31752"), nullptr);
+}
+
+TEST(LiftScene54, StartsFreshAfterLevel43WasLostOrSolved) {
+  for (bool solve : {false, true}) {
+    testing::TestGame g;
+    g.enterLevel(43);
+    LiftScene s43(g, k43);
+    if (solve)
+      for (const auto& riders : kWay43) s43.cross(riders);
+    else
+      s43.cross({P1, P2});
+    ASSERT_EQ(solve ? s43.v().done : s43.v().fail, 1);
+    g.enterLevel(54);
+    LiftScene s(g, k54);
+    const LiftValues& v = s.v();
+    EXPECT_EQ(std::tie(v.pol1, v.maf3, v.car, v.car1, v.car2, v.fail, v.done), std::make_tuple(0, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(g.world().count("objCross54"), 0);
+    s.tap(M3);
+    s.go();
+    EXPECT_EQ(v.car, kAtFar) << (solve ? "after a solve" : "after a lost bank");
+    // Back from the keypad, the crossing starts over as well.
+    g.play("tap objSafeDoor\nkey Escape\nframes 1\n");
+    EXPECT_EQ(v.car, kAtStart);
+    EXPECT_EQ(s.piece(M3)->x, 695);
+  }
 }
 
 }  // namespace
