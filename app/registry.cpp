@@ -15,6 +15,7 @@
 #include "levels/interactions/light_switch.h"
 #include "levels/interactions/mirror.h"
 #include "levels/crossings/cable_car.h"
+#include "levels/crossings/islands.h"
 #include "levels/crossings/lift.h"
 #include "levels/crossings/water_tanks.h"
 #include "levels/numbers/animal_code.h"
@@ -37,6 +38,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   // Boards and tiles
   // Crossings and measuring
   registerCableCar(types, levels);
+  registerIslands(types, levels);
   registerLift(types, levels);
   registerWaterTanks(types, levels);
   // Numbers, words and sequences
