@@ -22,6 +22,10 @@
 #include "levels/interactions/light_switch.h"
 #include "levels/interactions/mirror.h"
 #include "levels/interactions/quarter_tiles.h"
+#include "levels/crossings/cable_car.h"
+#include "levels/crossings/islands.h"
+#include "levels/crossings/lift.h"
+#include "levels/crossings/water_tanks.h"
 #include "levels/numbers/animal_code.h"
 #include "levels/numbers/colour_backdrops.h"
 #include "levels/numbers/colour_bulbs.h"
@@ -55,6 +59,10 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerBlockQueue(types, levels);
   registerPairTiles(types, levels);
   // Crossings and measuring
+  registerCableCar(types, levels);
+  registerIslands(types, levels);
+  registerLift(types, levels);
+  registerWaterTanks(types, levels);
   // Numbers, words and sequences
   registerColourBulbs(types, levels);
   registerAnimalCode(types, levels);
