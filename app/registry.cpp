@@ -16,6 +16,7 @@
 #include "levels/interactions/mirror.h"
 #include "levels/numbers/animal_code.h"
 #include "levels/numbers/colour_bulbs.h"
+#include "levels/numbers/number_grids.h"
 
 namespace korvane {
 
@@ -34,6 +35,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   // Boards and tiles
   // Crossings and measuring
   // Numbers, words and sequences
+  registerNumberGrids(types, levels);
   registerColourBulbs(types, levels);
   registerAnimalCode(types, levels);
 }
