@@ -120,10 +120,9 @@ TEST(NumberGridData, EachFubukiSolutionIsTheOnlyOneThatFitsItsPrintedSums) {
     double rowSumX, columnSumY;  // where the scene puts the slates' labels
   } cases[] = {
       {36, &level36Solution(), {{6, 8}, {9, 2}}, 503, 411},
-      {51, &level51Solution(), {{2, 1}, {4, 6}}, 0, 0},
+      {51, &level51Solution(), {{2, 1}, {4, 6}}, 560, 402},
   };
   for (const Case& c : cases) {
-    if (c.level == 51) continue;  // not built yet
     std::array<int, 9> cells{};
     for (auto [cell, n] : c.given) cells[static_cast<std::size_t>(cell - 1)] = n;
     for (auto [cell, n] : *c.solution) cells[static_cast<std::size_t>(cell - 1)] = n;
