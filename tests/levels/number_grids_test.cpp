@@ -235,5 +235,46 @@ TEST(NumberGrids, Level36IsRedForEveryCodeOnTheKeypad) {
   EXPECT_EQ(door(g), "sprSafeDoorClose");
 }
 
+// Level 52's door changes only while all eight stars hold a number.
+TEST(NumberGrids, Level52JudgesOnlyAFullGrid) {
+  TestGame g;
+  g.enterLevel(52, "Level52=1\nNewGame=0\n");  // back from a confirmed code: the door shows open
+  EXPECT_EQ(door(g), "sprSafeDoorOpen");
+  const grids::Grid& grid = g.world().values<NumberGridValues>().grid;
+  for (int c = 1; c <= 7; ++c) setCell(g, "objNum", c, c == 1 ? 2 : c == 2 ? 1 : c);
+  EXPECT_EQ(door(g), "sprSafeDoorOpen");  // seven stars filled: no judgement yet
+  setCell(g, "objNum", 8, 8);
+  EXPECT_EQ(door(g), "sprSafeDoorClose");  // stars 1 and 3 are joined and hold 2 and 3
+  setCell(g, "objNum", 1, 0);
+  EXPECT_EQ(door(g), "sprSafeDoorClose");
+  setCell(g, "objNum", 2, 2);
+  setCell(g, "objNum", 1, 1);
+  EXPECT_EQ(door(g), "sprSafeDoorOpen");
+  EXPECT_EQ(g.saveValue("Level52"), "1");
+  setCell(g, "objNum", 4, 0);
+  EXPECT_EQ(door(g), "sprSafeDoorOpen");
+  EXPECT_EQ(grid.f[4], 0);
+  // Stars draw their numbers centred, in the smaller font.
+  g.play("frames 1\n");
+  const DrawCommand* eight = g.findText("8");
+  ASSERT_NE(eight, nullptr);
+  EXPECT_EQ(eight->style.font, "fontA18");
+  EXPECT_EQ(eight->style.halign, HAlign::Centre);
+  EXPECT_EQ(g.findText("4"), nullptr);
+}
+
+// The frame leaves f9 and F9 alone in level 52, and it has no star 9.
+TEST(NumberGrids, Level52StartsWithEightEmptyStarsAndLeavesNumberNine) {
+  TestGame g;
+  g.enterLevel(36);
+  grids::Grid& grid = g.world().values<NumberGridValues>().grid;
+  grid.F[9] = 4;  // as if a cell 9 had held 4
+  grid.f[9] = 1;
+  g.play("save CurrentLevel=52\nsave NewGame=1\ngoto rm52\n");
+  EXPECT_EQ(g.world().count("objNum"), 8);
+  EXPECT_EQ(grid.F, (std::array<int, 10>{0, 0, 0, 0, 0, 0, 0, 0, 0, 4}));
+  EXPECT_EQ(grid.f, (std::array<int, 10>{0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+}
+
 }  // namespace
 }  // namespace korvane
