@@ -16,6 +16,7 @@
 #include "levels/interactions/mirror.h"
 #include "levels/numbers/animal_code.h"
 #include "levels/numbers/colour_bulbs.h"
+#include "levels/numbers/letter_dials.h"
 #include "levels/numbers/number_grids.h"
 
 namespace korvane {
@@ -38,6 +39,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerNumberGrids(types, levels);
   registerColourBulbs(types, levels);
   registerAnimalCode(types, levels);
+  registerLetterDials(types, levels);
 }
 
 }  // namespace korvane
