@@ -15,6 +15,7 @@
 #include "levels/interactions/light_switch.h"
 #include "levels/interactions/mirror.h"
 #include "levels/numbers/animal_code.h"
+#include "levels/numbers/answer_square.h"
 #include "levels/numbers/colour_bulbs.h"
 #include "levels/numbers/letter_dials.h"
 #include "levels/numbers/number_grids.h"
@@ -40,6 +41,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerColourBulbs(types, levels);
   registerAnimalCode(types, levels);
   registerLetterDials(types, levels);
+  registerAnswerSquare(types, levels);
 }
 
 }  // namespace korvane
