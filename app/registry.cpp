@@ -19,6 +19,7 @@
 #include "levels/numbers/colour_bulbs.h"
 #include "levels/numbers/letter_dials.h"
 #include "levels/numbers/number_grids.h"
+#include "levels/numbers/turning_wheels.h"
 
 namespace korvane {
 
@@ -42,6 +43,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerAnimalCode(types, levels);
   registerLetterDials(types, levels);
   registerAnswerSquare(types, levels);
+  registerTurningWheels(types, levels);
 }
 
 }  // namespace korvane
