@@ -34,6 +34,11 @@
 #include "levels/numbers/switch_puzzles.h"
 #include "levels/numbers/right_wrong.h"
 #include "levels/numbers/true_false_row.h"
+#include "levels/numbers/answer_square.h"
+#include "levels/numbers/colour_bulbs.h"
+#include "levels/numbers/letter_dials.h"
+#include "levels/numbers/number_grids.h"
+#include "levels/numbers/turning_wheels.h"
 
 namespace korvane {
 
@@ -64,6 +69,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerLift(types, levels);
   registerWaterTanks(types, levels);
   // Numbers, words and sequences
+  registerNumberGrids(types, levels);
   registerColourBulbs(types, levels);
   registerAnimalCode(types, levels);
   registerSwitchPuzzles(types, levels);
@@ -72,6 +78,9 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerRightWrong(types, levels);
   registerTrueFalseRow(types, levels);
   registerColourBackdrops(types, levels);
+  registerLetterDials(types, levels);
+  registerAnswerSquare(types, levels);
+  registerTurningWheels(types, levels);
 }
 
 }  // namespace korvane
