@@ -5,7 +5,7 @@ PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-d
            libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-dseg xvfb xdotool python3 clang libclang-rt-14-dev \
            libc++-14-dev libc++abi-14-dev
 
-.PHONY: run test build bench shots deps fuzz clean format sanitize portcheck
+.PHONY: run test build bench shots deps fuzz clean format sanitize portcheck hints
 
 deps:
 	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -47,6 +47,10 @@ portcheck: build
 
 bench: build
 	./$(BUILD)/bench/korvane_bench
+
+# The hints page, made anew from the level entries of content/answers.txt.
+hints: build
+	./$(BUILD)/korvane --write-hints content/hints.html
 
 shots: build
 	./$(BUILD)/korvane --headless --shots $(BUILD)/shots

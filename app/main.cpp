@@ -7,6 +7,7 @@
 #include "app/script.h"
 #include "engine/content_error.h"
 #include "flow/answer_rules.h"
+#include "flow/hints_page.h"
 #include "platform/sdl_backend.h"
 #include "settings.h"
 
@@ -16,7 +17,8 @@ void usage(std::ostream& out) {
   out << "usage: korvane [--save-dir DIR] [--content DIR]\n"
          "       korvane --headless [--save-dir DIR] --script FILE|-\n"
          "       korvane --headless --shots DIR\n"
-         "       korvane --version | --answers | --help\n";
+         "       korvane --version | --answers | --help\n"
+         "       korvane --write-hints FILE    (the hints page, made from the level entries)\n";
 }
 
 }  // namespace
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
   AppOptions options;
   std::string script, shots;
   bool version = false, answers = false;
+  std::string hintsFile;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&](const char* name) -> std::string {
@@ -42,6 +45,7 @@ int main(int argc, char** argv) {
     else if (a == "--shots") shots = value("--shots");
     else if (a == "--version") version = true;
     else if (a == "--answers") answers = true;
+    else if (a == "--write-hints") hintsFile = value("--write-hints");
     else if (a == "--help" || a == "-h") {
       usage(std::cout);
       return 0;
@@ -56,6 +60,22 @@ int main(int argc, char** argv) {
               << "ad-unit identifier: " << settings::kAdUnitId << "\n"
               << "hints page: " << hintsUrl(resolveContentDir(options.contentDir)) << "\n";
     return 0;
+  }
+  if (!hintsFile.empty()) {
+    try {
+      std::string page = hintsPage(loadAnswerTable(resolveContentDir(options.contentDir) + "/answers.txt"));
+      std::ofstream out(hintsFile, std::ios::binary);
+      out << page;
+      out.close();
+      if (!out) {
+        std::cerr << "korvane: cannot write '" << hintsFile << "'\n";
+        return 1;
+      }
+      return 0;
+    } catch (const ContentError& e) {
+      std::cerr << "korvane: " << e.what() << "\n";
+      return 1;
+    }
   }
   if (answers) {
     try {
