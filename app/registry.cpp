@@ -14,6 +14,7 @@
 #include "levels/interactions/flag_dials.h"
 #include "levels/interactions/light_switch.h"
 #include "levels/interactions/mirror.h"
+#include "levels/interactions/peek_prop.h"
 #include "levels/numbers/animal_code.h"
 #include "levels/numbers/colour_bulbs.h"
 
@@ -31,6 +32,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerMirror(types, levels);
   registerDustbin(types, levels);
   registerFlagDials(types, levels);
+  registerPeekProp(types, levels);
   // Boards and tiles
   // Crossings and measuring
   // Numbers, words and sequences
