@@ -26,6 +26,7 @@
 #include "levels/crossings/islands.h"
 #include "levels/crossings/lift.h"
 #include "levels/crossings/water_tanks.h"
+#include "levels/interactions/peek_prop.h"
 #include "levels/numbers/animal_code.h"
 #include "levels/numbers/colour_backdrops.h"
 #include "levels/numbers/colour_bulbs.h"
@@ -56,6 +57,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerFlagDials(types, levels);
   registerQuarterTiles(types, levels);
   registerClockHands(types, levels);
+  registerPeekProp(types, levels);
   // Boards and tiles
   registerChess(types, levels);
   registerQueens(types, levels);
