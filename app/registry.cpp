@@ -19,6 +19,7 @@
 #include "levels/numbers/names_faces.h"
 #include "levels/numbers/pictures_words.h"
 #include "levels/numbers/switch_puzzles.h"
+#include "levels/numbers/timed_buttons.h"
 
 namespace korvane {
 
@@ -42,6 +43,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerSwitchPuzzles(types, levels);
   registerPicturesWords(types, levels);
   registerNamesFaces(types, levels);
+  registerTimedButtons(types, levels);
 }
 
 }  // namespace korvane
