@@ -10,16 +10,25 @@
 #include "flow/level_select.h"
 #include "flow/praise.h"
 #include "flow/start_screen.h"
+#include "levels/interactions/clock_hands.h"
+#include "levels/boards/chess.h"
+#include "levels/boards/hexagons.h"
+#include "levels/boards/queens.h"
+#include "levels/boards/sliding_blocks.h"
 #include "levels/interactions/dustbin.h"
 #include "levels/interactions/flag_dials.h"
 #include "levels/interactions/light_switch.h"
 #include "levels/interactions/mirror.h"
+#include "levels/interactions/quarter_tiles.h"
 #include "levels/numbers/animal_code.h"
+#include "levels/numbers/colour_backdrops.h"
 #include "levels/numbers/colour_bulbs.h"
 #include "levels/numbers/names_faces.h"
 #include "levels/numbers/pictures_words.h"
 #include "levels/numbers/switch_puzzles.h"
 #include "levels/numbers/timed_buttons.h"
+#include "levels/numbers/right_wrong.h"
+#include "levels/numbers/true_false_row.h"
 
 namespace korvane {
 
@@ -35,7 +44,13 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerMirror(types, levels);
   registerDustbin(types, levels);
   registerFlagDials(types, levels);
+  registerQuarterTiles(types, levels);
+  registerClockHands(types, levels);
   // Boards and tiles
+  registerChess(types, levels);
+  registerQueens(types, levels);
+  registerSlidingBlocks(types, levels);
+  registerHexagons(types, levels);
   // Crossings and measuring
   // Numbers, words and sequences
   registerColourBulbs(types, levels);
@@ -44,6 +59,9 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerPicturesWords(types, levels);
   registerNamesFaces(types, levels);
   registerTimedButtons(types, levels);
+  registerRightWrong(types, levels);
+  registerTrueFalseRow(types, levels);
+  registerColourBackdrops(types, levels);
 }
 
 }  // namespace korvane
