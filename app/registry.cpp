@@ -25,6 +25,7 @@
 #include "levels/numbers/colour_bulbs.h"
 #include "levels/numbers/names_faces.h"
 #include "levels/numbers/pictures_words.h"
+#include "levels/numbers/point_turns.h"
 #include "levels/numbers/switch_puzzles.h"
 #include "levels/numbers/timed_buttons.h"
 #include "levels/numbers/right_wrong.h"
@@ -59,6 +60,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerPicturesWords(types, levels);
   registerNamesFaces(types, levels);
   registerTimedButtons(types, levels);
+  registerPointTurns(types, levels);
   registerRightWrong(types, levels);
   registerTrueFalseRow(types, levels);
   registerColourBackdrops(types, levels);
