@@ -35,6 +35,9 @@
 #include "levels/numbers/names_faces.h"
 #include "levels/numbers/number_grids.h"
 #include "levels/numbers/pictures_words.h"
+#include "levels/numbers/point_turns.h"
+#include "levels/numbers/switch_puzzles.h"
+#include "levels/numbers/timed_buttons.h"
 #include "levels/numbers/right_wrong.h"
 #include "levels/numbers/switch_puzzles.h"
 #include "levels/numbers/true_false_row.h"
@@ -76,6 +79,8 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerSwitchPuzzles(types, levels);
   registerPicturesWords(types, levels);
   registerNamesFaces(types, levels);
+  registerTimedButtons(types, levels);
+  registerPointTurns(types, levels);
   registerRightWrong(types, levels);
   registerTrueFalseRow(types, levels);
   registerColourBackdrops(types, levels);
