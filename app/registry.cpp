@@ -16,6 +16,7 @@
 #include "levels/interactions/light_switch.h"
 #include "levels/interactions/mirror.h"
 #include "levels/interactions/quarter_tiles.h"
+#include "levels/interactions/switch_panel.h"
 #include "levels/numbers/animal_code.h"
 #include "levels/numbers/colour_backdrops.h"
 #include "levels/numbers/colour_bulbs.h"
@@ -38,6 +39,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerFlagDials(types, levels);
   registerQuarterTiles(types, levels);
   registerClockHands(types, levels);
+  registerSwitchPanel(types, levels);
   // Boards and tiles
   // Crossings and measuring
   // Numbers, words and sequences
