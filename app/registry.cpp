@@ -17,6 +17,7 @@
 #include "levels/interactions/mirror.h"
 #include "levels/interactions/quarter_tiles.h"
 #include "levels/interactions/switch_panel.h"
+#include "levels/interactions/turning_disc.h"
 #include "levels/numbers/animal_code.h"
 #include "levels/numbers/colour_backdrops.h"
 #include "levels/numbers/colour_bulbs.h"
@@ -40,6 +41,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerQuarterTiles(types, levels);
   registerClockHands(types, levels);
   registerSwitchPanel(types, levels);
+  registerTurningDisc(types, levels);
   // Boards and tiles
   // Crossings and measuring
   // Numbers, words and sequences
