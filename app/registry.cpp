@@ -14,6 +14,7 @@
 #include "levels/interactions/dustbin.h"
 #include "levels/interactions/flag_dials.h"
 #include "levels/interactions/light_switch.h"
+#include "levels/interactions/lowering_flag.h"
 #include "levels/interactions/mirror.h"
 #include "levels/interactions/quarter_tiles.h"
 #include "levels/interactions/switch_panel.h"
@@ -42,6 +43,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerClockHands(types, levels);
   registerSwitchPanel(types, levels);
   registerTurningDisc(types, levels);
+  registerLoweringFlag(types, levels);
   // Boards and tiles
   // Crossings and measuring
   // Numbers, words and sequences
