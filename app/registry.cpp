@@ -10,6 +10,7 @@
 #include "flow/level_select.h"
 #include "flow/praise.h"
 #include "flow/start_screen.h"
+#include "levels/interactions/bouncing_balls.h"
 #include "levels/interactions/clock_hands.h"
 #include "levels/interactions/dustbin.h"
 #include "levels/interactions/flag_dials.h"
@@ -44,6 +45,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerSwitchPanel(types, levels);
   registerTurningDisc(types, levels);
   registerLoweringFlag(types, levels);
+  registerBouncingBalls(types, levels);
   // Boards and tiles
   // Crossings and measuring
   // Numbers, words and sequences
