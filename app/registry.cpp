@@ -24,6 +24,7 @@
 #include "levels/numbers/colour_backdrops.h"
 #include "levels/numbers/colour_bulbs.h"
 #include "levels/numbers/right_wrong.h"
+#include "levels/numbers/telescope.h"
 #include "levels/numbers/true_false_row.h"
 
 namespace korvane {
@@ -54,6 +55,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerRightWrong(types, levels);
   registerTrueFalseRow(types, levels);
   registerColourBackdrops(types, levels);
+  registerTelescope(types, levels);
 }
 
 }  // namespace korvane
