@@ -20,6 +20,9 @@
 #include "levels/interactions/mirror.h"
 #include "levels/numbers/animal_code.h"
 #include "levels/numbers/colour_bulbs.h"
+#include "levels/numbers/names_faces.h"
+#include "levels/numbers/pictures_words.h"
+#include "levels/numbers/switch_puzzles.h"
 
 namespace korvane {
 
@@ -44,6 +47,9 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   // Numbers, words and sequences
   registerColourBulbs(types, levels);
   registerAnimalCode(types, levels);
+  registerSwitchPuzzles(types, levels);
+  registerPicturesWords(types, levels);
+  registerNamesFaces(types, levels);
 }
 
 }  // namespace korvane

@@ -28,7 +28,10 @@ void Actor::setPicture(const std::string& name) {
 }
 
 void Actor::setTimer(int k, int frames) {
-  if (k >= 0 && k < kTimerCount) timers_[static_cast<std::size_t>(k)] = frames;
+  if (k >= 0 && k < kTimerCount) {
+    timers_[static_cast<std::size_t>(k)] = frames;
+    ++timerSets_[static_cast<std::size_t>(k)];
+  }
 }
 
 int Actor::timer(int k) const {

@@ -26,7 +26,10 @@ class Actor {
   virtual ~Actor() = default;
 
   // --- events -------------------------------------------------------------
-  // Made, either placed by the scene or by game code; set-up values are not in place yet.
+  // Made, either placed by the scene or by game code; set-up values are not in place yet. This
+  // work is for the actor itself: while a scene's placed actors are being made, none of them can
+  // be found by the others (find, count, actors), so anything that looks at other actors
+  // belongs in scene start.
   virtual void onCreate() {}
   // Every placed actor exists; runs once per start of the scene (directors first).
   virtual void onSceneStart() {}
@@ -34,7 +37,8 @@ class Actor {
   virtual void onSceneEnd() {}
   // Every frame, after input.
   virtual void onStep() {}
-  // Countdown timer k has run out.
+  // Countdown timer k has run out. A timer set again during the timer phase (by this handler or
+  // another) does not run out again in the same frame.
   virtual void onTimer(int /*k*/) {}
   // A key was pressed (every actor hears every key).
   virtual void onKey(const KeyEvent& /*key*/) {}
@@ -94,6 +98,8 @@ class Actor {
   bool dead_ = false;
   const PictureInfo* picture_ = nullptr;
   std::array<int, kTimerCount> timers_{};
+  std::array<unsigned, kTimerCount> timerSets_{};  // how often each timer was set: a handler that sets one again is seen
+  bool joined_ = true;                             // false while its scene's placed actors are still being made
   std::map<std::string, SetupValue> setup_;
 };
 
@@ -103,6 +109,7 @@ enum class SetupKind { Number, Text, Picture };
 struct SetupDecl {
   std::string name;
   SetupKind kind = SetupKind::Text;
+  double lowest = -1e9, highest = 1e9;  // a number must lie in this range
 };
 using SetupDecls = std::vector<SetupDecl>;
 

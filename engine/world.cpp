@@ -39,6 +39,10 @@ World::~World() {
 // ---------------------------------------------------------------- scenes
 
 void World::start(const std::string& scene) {
+  if (!scenes_.find(scene)) {
+    warn("there is no scene '" + scene + "'; staying in '" + sceneName_ + "'");
+    return;
+  }
   pending_ = Pending::None;
   if (scene_) leaveScene();
   enterScene(scene);
@@ -47,6 +51,12 @@ void World::start(const std::string& scene) {
 
 void World::gotoScene(const std::string& scene) {
   if (pending_ == Pending::End) return;
+  // A scene that does not exist never leaves the player on an empty one (the game checks at
+  // load time that every scene it goes to exists).
+  if (!scenes_.find(scene)) {
+    warn("there is no scene '" + scene + "'; staying in '" + sceneName_ + "'");
+    return;
+  }
   pending_ = Pending::Goto;
   pendingScene_ = scene;
 }
@@ -74,14 +84,20 @@ void World::enterScene(const std::string& name) {
   backdrop_ = def->backdrop;
   backdropXScale_ = def->backdropXScale;
   backdropYScale_ = def->backdropYScale;
-  // Creation work of every placed actor, then its set-up values, then scene start.
+  // Creation work of every placed actor, then its set-up values, then scene start. While they
+  // are being made, the placed actors (and whatever their creation work makes) cannot be found
+  // by one another; they join the scene together.
   std::vector<Actor*> placed;
+  std::size_t firstNew = actors_.size();
+  joining_ = true;
   for (const Placement& p : def->actors) {
     Actor* a = create(p.type, p.x, p.y);
     if (!a) continue;
     a->setup_ = p.setup;
     placed.push_back(a);
   }
+  joining_ = false;
+  for (std::size_t i = firstNew; i < actors_.size(); ++i) actors_[i]->joined_ = true;
   std::vector<Actor*> order = placed;
   std::stable_sort(order.begin(), order.end(), [this](Actor* a, Actor* b) {
     return types_.find(a->type_)->startPriority < types_.find(b->type_)->startPriority;
@@ -136,6 +152,7 @@ Actor* World::create(const std::string& type, double x, double y) {
   a->serial_ = nextSerial_++;
   a->x = x;
   a->y = y;
+  a->joined_ = !joining_;
   if (!info->picture.empty()) a->setPicture(info->picture);
   Actor* raw = a.get();
   actors_.push_back(std::move(a));
@@ -145,27 +162,27 @@ Actor* World::create(const std::string& type, double x, double y) {
 
 Actor* World::find(const std::string& type, int k) const {
   for (const auto& a : actors_)
-    if (!a->dead_ && a->type_ == type && k-- == 0) return a.get();
+    if (!a->dead_ && a->joined_ && a->type_ == type && k-- == 0) return a.get();
   return nullptr;
 }
 
 int World::count(const std::string& type) const {
   int n = 0;
   for (const auto& a : actors_)
-    if (!a->dead_ && a->type_ == type) ++n;
+    if (!a->dead_ && a->joined_ && a->type_ == type) ++n;
   return n;
 }
 
 std::vector<Actor*> World::actors() const {
   std::vector<Actor*> out;
   for (const auto& a : actors_)
-    if (!a->dead_) out.push_back(a.get());
+    if (!a->dead_ && a->joined_) out.push_back(a.get());
   return out;
 }
 
 bool World::pointOn(const std::string& type, double px, double py) const {
   for (const auto& a : actors_)
-    if (!a->dead_ && a->type_ == type && a->covers(px, py)) return true;
+    if (!a->dead_ && a->joined_ && a->type_ == type && a->covers(px, py)) return true;
   return false;
 }
 
@@ -339,16 +356,34 @@ void World::frame() {
     }
   };
 
-  // 1. Timers that run out.
-  phase([](Actor& a) {
-    for (int k = 0; k < kTimerCount; ++k) {
-      int& t = a.timers_[static_cast<std::size_t>(k)];
-      if (t > 0 && --t == 0) {
-        a.onTimer(k);
-        if (a.world().changing() || a.dead_) return;
+  // 1. Timers that run out: first every running timer counts down one frame, then the handlers
+  // of those that reached 0 run, actor by actor in creation order and timer 0 first. A timer set
+  // again before its turn (by any handler of this phase) has been restarted and waits.
+  {
+    struct RunOut {
+      Actor* actor;
+      int k;
+      unsigned sets;
+    };
+    std::vector<RunOut> runOut;
+    for (auto& a : actors_) {
+      if (a->dead_) continue;
+      for (int k = 0; k < kTimerCount; ++k) {
+        int& t = a->timers_[static_cast<std::size_t>(k)];
+        if (t > 0 && --t == 0) runOut.push_back({a.get(), k, a->timerSets_[static_cast<std::size_t>(k)]});
       }
     }
-  });
+    for (const RunOut& r : runOut) {
+      if (r.actor->dead_ || r.actor->timerSets_[static_cast<std::size_t>(r.k)] != r.sets) continue;
+      r.actor->onTimer(r.k);
+      if (changing()) break;
+    }
+    purge();
+    if (changing()) {
+      applyPending();
+      skip = true;
+    }
+  }
   // 2. Key presses.
   std::deque<KeyEvent> keys;
   keys.swap(keys_);

@@ -37,7 +37,8 @@ class World {
   // --- scenes ----------------------------------------------------------------
   // Ends the live scene (if any) and starts this one at once; for use outside events.
   void start(const std::string& scene);
-  // Going elsewhere or restarting takes effect when the running event returns.
+  // Going elsewhere or restarting takes effect when the running event returns. A scene that
+  // does not exist is told (warn) and the live scene stays.
   void gotoScene(const std::string& scene);
   void restartScene();
   void endGame();
@@ -171,6 +172,7 @@ class World {
   Pending pending_ = Pending::None;
   std::string pendingScene_;
   bool ended_ = false;
+  bool joining_ = false;  // a scene's placed actors are being made
 
   std::unordered_map<std::type_index, std::shared_ptr<void>> values_;
   TextStyle style_;

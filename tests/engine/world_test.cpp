@@ -2,6 +2,7 @@
 // the text style and random numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,7 +46,7 @@ class Recorder : public Actor {
 
 SetupDecls recorderSetups() {
   return {{"name", SetupKind::Text},   {"timer", SetupKind::Number}, {"goto", SetupKind::Text},
-          {"a", SetupKind::Number},    {"t", SetupKind::Text},       {"lev", SetupKind::Number},
+          {"a", SetupKind::Number},    {"t", SetupKind::Text},       {"lev", SetupKind::Number, 1, 100},
           {"text", SetupKind::Text},   {"picture", SetupKind::Picture}};
 }
 
@@ -296,6 +297,8 @@ TEST(SceneFile, FaultsNameFileAndLine) {
       // only the set-up values the type takes, each of its kind
       {"objRec 1 2 color=FF0000\n", "s.scene:1: objRec has no set-up value 'color'"},
       {"objRec 1 2 timer=soon\n", "s.scene:1: objRec set-up value 'timer' must be a number, not 'soon'"},
+      {"objRec 1 2 lev=1e308\n", "s.scene:1: objRec set-up value 'lev' must be from 1 to 100, not 1e308"},
+      {"size 4097 600\n", "s.scene:1: a scene is at most 4096 pixels a side"},
   };
   for (const Case& c : cases) {
     try {
@@ -311,8 +314,6 @@ TEST(SceneFile, FaultsNameFileAndLine) {
   EXPECT_EQ(ok.actors[0].setup.at("text").text, "two  blanks");
 }
 
-}  // namespace
-}  // namespace korvane
 
 namespace korvane {
 namespace {
@@ -330,6 +331,106 @@ TEST_F(WorldTest, MovementFollowsSpeedAndDirectionAfterEveryFrameWork) {
   world->frame();
   EXPECT_NEAR(a->x, 103, 1e-9);
   EXPECT_NEAR(a->y, 102, 1e-9);
+}
+
+}  // namespace
+}  // namespace korvane
+
+// ---- frame rules the puzzles rely on ----
+
+// Asks for another scene from the event named by its set-up value "when".
+class ChangeAsker : public Actor {
+ public:
+  void onSceneStart() override { setTimer(0, 1); }
+  void ask(const char* event) {
+    if (setupText("when") != event) return;
+    note(std::string("ask:") + event);
+    if (setupText("how") == "restart")
+      world().restartScene();
+    else
+      world().gotoScene("rmB");
+  }
+  void onTimer(int) override { ask("timer"); }
+  void onKey(const KeyEvent&) override { ask("key"); }
+  void onTap() override { ask("tap"); }
+  void onStep() override { ask("step"); }
+};
+
+// The first time its timer 0 runs out it sets its own timers 0 and 1, and timer 2 of the objRec
+// after it, each to one frame.
+class Rearmer : public Actor {
+ public:
+  void onSceneStart() override { setTimer(0, 1); }
+  void onTimer(int k) override {
+    note("timer" + std::to_string(k) + ":rearm");
+    if (k != 0 || rearmed_) return;
+    rearmed_ = true;
+    setTimer(0, 1);
+    setTimer(1, 1);
+    if (Actor* other = world().find("objRec")) other->setTimer(2, 1);
+  }
+
+ private:
+  bool rearmed_ = false;
+};
+
+// Looks for the scene's other actors when made and at scene start.
+class Looker : public Actor {
+ public:
+  void onCreate() override { note("create sees " + std::to_string(world().count("objRec") + world().count("objLook"))); }
+  void onSceneStart() override { note("start sees " + std::to_string(world().count("objRec") + world().count("objLook"))); }
+};
+
+class FrameRules : public WorldTest {
+ protected:
+  FrameRules() {
+    types.add<ChangeAsker>("objAsk", "sprBox", {{"when", SetupKind::Text}, {"how", SetupKind::Text}});
+    types.add<Rearmer>("objRearm", "sprBox");
+    types.add<Looker>("objLook", "sprBox");
+  }
+};
+
+TEST_F(FrameRules, AfterASceneChangeIsAskedNoActorOfTheOldSceneRunsAgainThatFrame) {
+  for (const char* how : {"goto", "restart"})
+    for (const char* when : {"timer", "key", "tap", "step"}) {
+      scenes = SceneBook();
+      scene("rmA", std::string("objAsk 100 100 when=") + when + " how=" + how + "\nobjRec 100 100 name=old\n");
+      scene("rmB", "objRec 300 300 name=new\n");
+      begin("rmA");
+      world->keyPress(KeyEvent{"5", '5'});
+      world->pressAt(100, 100);
+      world->frame();
+      auto asked = std::find(log.begin(), log.end(), std::string("ask:") + when);
+      ASSERT_NE(asked, log.end()) << when << " " << how;
+      // Between the ask and the new scene's start the old scene only ends: no key, tap, every-frame
+      // work or drawing of its actors.
+      auto fresh = std::find_if(asked, log.end(), [](const std::string& e) { return e.rfind("start:", 0) == 0; });
+      ASSERT_NE(fresh, log.end()) << when << " " << how;
+      for (auto it = asked + 1; it != fresh; ++it)
+        EXPECT_TRUE(it->rfind("end:", 0) == 0 || it->rfind("create:", 0) == 0)
+            << when << " " << how << ": " << *it << " ran after the change was asked";
+    }
+}
+
+TEST_F(FrameRules, ATimerSetAgainDuringTheTimerPhaseWaitsForTheNextFrame) {
+  scene("rmA", "objRearm 0 0\nobjRec 100 100 name=b\n");
+  begin("rmA");
+  world->frame();
+  EXPECT_EQ(only("timer"), (Strings{"timer0:rearm"}));
+  log.clear();
+  world->frame();
+  // Set to one frame during the last timer phase: each runs out once, in this frame.
+  EXPECT_EQ(only("timer"), (Strings{"timer0:rearm", "timer1:rearm", "timer2:b"}));
+}
+
+TEST_F(FrameRules, CreationWorkSeesNoneOfTheScenesOtherPlacedActors) {
+  scene("rmA", "objRec 0 0 name=a\nobjLook 0 0\nobjRec 0 0 name=b\n");
+  begin("rmA");
+  world = std::make_unique<World>(types, pictures, scenes, WorldServices{nullptr, &ads, nullptr});
+  log.clear();
+  world->start("rmA");
+  EXPECT_EQ(only("create sees"), (Strings{"create sees 0"}));
+  EXPECT_EQ(only("start sees"), (Strings{"start sees 3"}));
 }
 
 }  // namespace
