@@ -124,7 +124,7 @@ class World {
   void keyPress(const KeyEvent& key);
   bool buttonDown() const { return buttonDown_; }
   // Where the latest press, release or move handled was (scene coordinates); during a tap, the
-  // tapped point.
+  // tapped point (for tap handlers that need the exact point, such as one clock hand over another).
   double pointerX() const { return pointerX_; }
   double pointerY() const { return pointerY_; }
 
