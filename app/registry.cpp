@@ -12,6 +12,7 @@
 #include "flow/start_screen.h"
 #include "levels/boards/block_queue.h"
 #include "levels/boards/pair_tiles.h"
+#include "levels/boards/rotating_maze.h"
 #include "levels/interactions/dustbin.h"
 #include "levels/interactions/flag_dials.h"
 #include "levels/interactions/light_switch.h"
@@ -36,6 +37,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   // Boards and tiles
   registerBlockQueue(types, levels);
   registerPairTiles(types, levels);
+  registerRotatingMaze(types, levels);
   // Crossings and measuring
   // Numbers, words and sequences
   registerColourBulbs(types, levels);
