@@ -123,6 +123,10 @@ class World {
   void moveTo(double x, double y);
   void keyPress(const KeyEvent& key);
   bool buttonDown() const { return buttonDown_; }
+  // Where the latest press, release or move handled was (scene coordinates); during a tap, the
+  // tapped point (for tap handlers that need the exact point, such as one clock hand over another).
+  double pointerX() const { return pointerX_; }
+  double pointerY() const { return pointerY_; }
 
   // --- the frame ---------------------------------------------------------------
   // Runs one frame: timers, keys, taps/releases/holds, every-frame work, movement, drawing.

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "core/save_keys.h"
+#include "flow/answer_rules.h"
 #include "support/test_game.h"
 
 namespace korvane {
@@ -81,9 +82,18 @@ TEST(WholeGame, PlaysEveryLevelInOrderFromNewGame) {
   if (reached == kLastLevel) {
     ASSERT_EQ(play(g, "expect scene rmEnding\n", "ending"), "");
   }
-  // Every level played is behind the player: its safe record cleared, the next one unlocked.
+  // Every level played is behind the player and the next one unlocked. A safe opened on the
+  // keypad had its record cleared by the return start that showed it open; a puzzle that opened
+  // its safe itself leaves its record standing.
+  const AnswerTable table = loadAnswerTable(std::string(KORVANE_CONTENT_DIR) + "/answers.txt");
   for (int n = 1; n <= reached; ++n) {
-    EXPECT_EQ(g.saveValue(save::levelKey(n)), "0") << n;
+    const AnswerEntry* e = table.find(n);
+    const bool keypad = e && !e->rules.empty();
+    if (keypad) {
+      EXPECT_EQ(g.saveValue(save::levelKey(n)), "0") << n;
+    } else {
+      EXPECT_EQ(g.saveValue(save::levelKey(n)), "1") << n;
+    }
     EXPECT_EQ(g.saveValue(save::levelOpenKey(n + 1)), "1") << n + 1;
   }
   if (reached > 0) {

@@ -305,6 +305,7 @@ TEST_F(GameAnswerTable, HasExactlyTheLevelsWithKeypadCodes) {
   for (const AnswerEntry& e : table_->entries())
     if (!e.rules.empty()) actual.insert(e.level);
   EXPECT_EQ(actual, expected);
+  // These safes open only through their puzzles: no entry, or one with hints and no rules.
   // Puzzle-only levels have no entry, or one with its clue, hints and way but no rules.
   for (int level : {22, 36, 39, 51, 52, 53, 56, 58, 62, 75, 77, 82, 84, 88, 90}) {
     const AnswerEntry* e = table_->find(level);
