@@ -15,6 +15,7 @@
 #include "levels/boards/hexagons.h"
 #include "levels/boards/pair_tiles.h"
 #include "levels/boards/queens.h"
+#include "levels/boards/rotating_maze.h"
 #include "levels/boards/sliding_blocks.h"
 #include "levels/crossings/cable_car.h"
 #include "levels/crossings/islands.h"
@@ -76,6 +77,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerHexagons(types, levels);
   registerBlockQueue(types, levels);
   registerPairTiles(types, levels);
+  registerRotatingMaze(types, levels);
   // Crossings and measuring
   registerCableCar(types, levels);
   registerIslands(types, levels);
