@@ -4,6 +4,7 @@
 
 #include "core/game_values.h"
 #include "core/level_frame.h"
+#include "core/save_keys.h"
 #include "support/test_game.h"
 
 namespace korvane {
@@ -145,6 +146,32 @@ TEST(LevelFrame, TextStyleIsSetAtEveryStartAndHomeDrawsTheLevel) {
       EXPECT_EQ(c.style.valign, VAlign::Middle);
     }
   EXPECT_TRUE(found);
+}
+
+// Whatever number a damaged record holds as CurrentLevel, Continue enters a level whose frame
+// keeps that very level, and the keypad leads back to it; past the last level is the ending.
+TEST(LevelFrame, ADamagedCurrentLevelNeverStrandsThePlayer) {
+  struct Case {
+    const char* stored;
+    const char* scene;
+  } cases[] = {
+      {"nan", "rm01"},  {"-inf", "rm01"}, {"-2147483649", "rm01"}, {"0", "rm01"},        {"-0", "rm01"},
+      {"0.5", "rm01"},  {"-5", "rm01"},   {"7.9", "rm07"},         {"inf", "rmEnding"}, {"1e10", "rmEnding"},
+  };
+  for (const Case& c : cases) {
+    TestGame g;
+    g.writeSave(std::string("[GameData]\nCurrentLevel=") + c.stored + "\n");
+    g.restart();
+    g.play("frames 1\ntap objContinue\n");
+    ASSERT_EQ(g.world().sceneName(), c.scene) << c.stored;
+    if (std::string(c.scene) == "rmEnding") continue;
+    const int level = levelOfScene(c.scene);
+    EXPECT_EQ(g.world().values<GameValues>().level, level) << c.stored;
+    EXPECT_EQ(g.findText(std::to_string(level)) != nullptr, true) << c.stored << ": the home button shows another level";
+    g.play("tap objSafeDoor\nkey 1\nkey Escape\n");
+    EXPECT_EQ(g.world().sceneName(), c.scene) << c.stored << ": the keypad's way back";
+    EXPECT_EQ(g.world().values<GameValues>().level, level) << c.stored;
+  }
 }
 
 }  // namespace
