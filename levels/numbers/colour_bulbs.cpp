@@ -24,10 +24,8 @@ struct BulbKind {
 };
 // Bulb 1 to 5, each with its own glass shape: round, star, triangle, square, diamond.
 constexpr BulbKind kBulbs[5] = {
-    {"objBulbBrown", "sprBulbBrownOn", "sprBulbBrownOff"},
-    {"objBulbYellow", "sprBulbYellowOn", "sprBulbYellowOff"},
-    {"objBulbGreen", "sprBulbGreenOn", "sprBulbGreenOff"},
-    {"objBulbOrange", "sprBulbOrangeOn", "sprBulbOrangeOff"},
+    {"objBulbBrown", "sprBulbBrownOn", "sprBulbBrownOff"}, {"objBulbYellow", "sprBulbYellowOn", "sprBulbYellowOff"},
+    {"objBulbGreen", "sprBulbGreenOn", "sprBulbGreenOff"}, {"objBulbOrange", "sprBulbOrangeOn", "sprBulbOrangeOff"},
     {"objBulbBlue", "sprBulbBlueOn", "sprBulbBlueOff"},
 };
 
