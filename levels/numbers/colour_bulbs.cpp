@@ -32,12 +32,18 @@ constexpr BulbKind kBulbs[5] = {
 template <int K>
 class Bulb : public Actor {
  public:
-  void onTap() override { bulbs::press(world().values<BulbValues>(), K); }
-  void onRelease() override { bulbs::release(world().values<BulbValues>(), K); }
+  void onTap() override { bulbs::press(values(), K); }
+  void onRelease() override { bulbs::release(values(), K); }
   void onDraw() override {
     const BulbKind& kind = kBulbs[K - 1];
-    setPicture(world().values<BulbValues>().b[K - 1] ? kind.on : kind.off);
+    setPicture(values().b[K - 1] ? kind.on : kind.off);
     drawSelf();
+  }
+
+ private:
+  BulbValues& values() {
+    World& w = world();
+    return w.values<BulbValues>();
   }
 };
 
