@@ -7,6 +7,8 @@
 #include "flow/game_content.h"
 #include "app/registry.h"
 #include "core/level_book.h"
+#include "core/save_keys.h"
+#include "engine/content_error.h"
 #include "platform/sdl_backend.h"
 #include "settings.h"
 
@@ -33,6 +35,11 @@ GameApp::GameApp(const AppOptions& options) {
   registerDemoTypes(types_);
   pictures_.loadFolder(contentDir_ + "/pictures");
   scenes_.loadFolder(contentDir_ + "/scenes", types_, pictures_);
+  // Every scene the game can go to is there, or the game does not start.
+  std::vector<std::string> needed = {kFirstScene, "rmLevelSelect", "rmKeyPad", "rmInterLevel", "rmEnding"};
+  for (int n = 1; n <= kLastLevel; ++n) needed.push_back(levelSceneName(n));
+  for (const std::string& name : needed)
+    if (!scenes_.find(name)) throw ContentError::at(contentDir_ + "/scenes/" + name + ".scene", 0, "the scene is missing");
   store_ = std::make_unique<IniStore>(saveDir_);
   if (options.headless)
     browser_ = std::make_unique<RecordingBrowser>();

@@ -63,7 +63,7 @@ double number(const std::string& s, const char* what) {
 
 int wholeNumber(const std::string& s, const char* what) {
   double v = number(s, what);
-  if (v != static_cast<double>(static_cast<long>(v)) || v < 0 || v > 1e7)
+  if (!(v >= 0 && v <= 1e7) || v != static_cast<double>(static_cast<long>(v)))
     throw ScriptError(std::string(what) + " must be a whole number, not '" + s + "'");
   return static_cast<int>(v);
 }
@@ -122,7 +122,8 @@ class Runner {
       w_.start(a[1]);
     } else if (c == "state") {
       need(a, 1, "state");
-      out_ << state().dump() << "\n";
+      // Texts from a hand-edited record may not be UTF-8: such bytes are replaced, never fatal.
+      out_ << state().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
       out_.flush();
     } else if (c == "shot") {
       need(a, 2, "shot FILE");

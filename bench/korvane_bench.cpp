@@ -8,6 +8,7 @@
 #include "app/game_app.h"
 #include "app/registry.h"
 #include "engine/world.h"
+#include "levels/numbers/names_faces.h"
 #include "platform/house_banner.h"
 #include "platform/ini_store.h"
 #include "platform/sdl_backend.h"
@@ -101,6 +102,26 @@ void BM_StoreGroupChange(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StoreGroupChange)->Unit(benchmark::kMicrosecond);
+
+// Level 84 while solved: each of the nine portraits opens the door and writes the same solved
+// values every frame; a group that changes nothing must not reach the disk.
+void BM_Level84SolvedFrame(benchmark::State& state) {
+  AppOptions o;
+  o.contentDir = KORVANE_CONTENT_DIR;
+  o.saveDir = tempDir();
+  o.headless = true;
+  GameApp app(o);
+  World& w = app.world();
+  {
+    StoreGroup s(w.store());
+    s->writeNumber("CurrentLevel", 84);
+  }
+  w.start("rm84");
+  for (int& m : w.values<NamesFacesValues>().board.matched) m = 1;
+  w.frame();
+  for (auto _ : state) w.frame();
+}
+BENCHMARK(BM_Level84SolvedFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_StartupToFirstFrame(benchmark::State& state) {
   initSdl(true);

@@ -40,7 +40,9 @@ class LevelDirector : public Actor {
     double newGame;
     {
       StoreGroup s(w.store());
-      g.level = static_cast<int>(s->readNumber(save::kCurrentLevel, save::kDefaultCurrentLevel));
+      // The level is the one whose scene is live, whatever a damaged record says.
+      int live = levelOfScene(w.sceneName());
+      g.level = live ? live : levelFromRecord(s->readNumber(save::kCurrentLevel, save::kDefaultCurrentLevel));
       newGame = s->readNumber(save::kNewGame, save::kDefaultNewGame);
     }
     // 3. The frame's actors, in this order.

@@ -25,6 +25,23 @@ namespace korvane {
 
 inline constexpr int kLastLevel = 90;
 
+// A level number read from the save record: rounded down, 1 for anything below 1 or not a
+// number, and at most the one past the last level (which leads to the ending).
+inline int levelFromRecord(double stored) {
+  if (!(stored >= 1)) return 1;
+  if (stored >= kLastLevel + 1) return kLastLevel + 1;
+  return static_cast<int>(stored);
+}
+
+// The level of a level scene's name (rm01 to rm90), or 0 for any other scene.
+inline int levelOfScene(const std::string& scene) {
+  if (scene.size() != 4 || scene[0] != 'r' || scene[1] != 'm' || scene[2] < '0' || scene[2] > '9' || scene[3] < '0' ||
+      scene[3] > '9')
+    return 0;
+  int n = (scene[2] - '0') * 10 + (scene[3] - '0');
+  return n >= 1 && n <= kLastLevel ? n : 0;
+}
+
 // The scene of a level: "rm" and the number with at least two digits (rm01, rm10, rm90).
 inline std::string levelSceneName(int level) {
   std::string n = std::to_string(level);

@@ -109,6 +109,7 @@ enum class SetupKind { Number, Text, Picture };
 struct SetupDecl {
   std::string name;
   SetupKind kind = SetupKind::Text;
+  double lowest = -1e9, highest = 1e9;  // a number must lie in this range
 };
 using SetupDecls = std::vector<SetupDecl>;
 

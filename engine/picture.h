@@ -7,6 +7,9 @@
 
 namespace korvane {
 
+// The largest picture side, in pixels.
+inline constexpr double kMaxPictureSide = 8192;
+
 struct PictureInfo {
   std::string name;
   std::string file;

@@ -1,6 +1,7 @@
 #include "engine/scene_file.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,12 @@ std::vector<std::string> words(const std::string& line, bool& unterminated) {
   return out;
 }
 
+std::string shortNumber(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
 }  // namespace
 
 SceneDef parseScene(const std::string& text, const std::string& name, const std::string& file,
@@ -76,9 +83,10 @@ SceneDef parseScene(const std::string& text, const std::string& name, const std:
     if (w.empty()) continue;
     if (w[0] == "size") {
       double ww, hh;
-      if (w.size() != 3 || !readNumber(w[1], ww) || !readNumber(w[2], hh) || ww < 1 || hh < 1 || ww > 8192 ||
-          hh > 8192)
+      if (w.size() != 3 || !readNumber(w[1], ww) || !readNumber(w[2], hh) || ww < 1 || hh < 1)
         throw fail("size takes a width and a height in pixels");
+      if (ww > kMaxSceneSide || hh > kMaxSceneSide)
+        throw fail("a scene is at most " + std::to_string(kMaxSceneSide) + " pixels a side");
       if (sawSize) throw fail("size is given twice");
       sawSize = true;
       def.width = static_cast<int>(ww);
@@ -121,6 +129,9 @@ SceneDef parseScene(const std::string& text, const std::string& name, const std:
         if (!decl) throw fail(p.type + " has no set-up value '" + key + "'");
         if (decl->kind == SetupKind::Number && !v.isNumber)
           throw fail(p.type + " set-up value '" + key + "' must be a number, not '" + v.text + "'");
+        if (decl->kind == SetupKind::Number && (v.number < decl->lowest || v.number > decl->highest))
+          throw fail(p.type + " set-up value '" + key + "' must be from " + shortNumber(decl->lowest) + " to " +
+                     shortNumber(decl->highest) + ", not " + v.text);
         if (decl->kind == SetupKind::Picture && !pictures.find(v.text))
           throw fail("unknown picture '" + v.text + "'");
         p.setup[key] = v;
@@ -137,6 +148,7 @@ void SceneBook::loadFolder(const std::string& folder, const ActorTypes& types, c
   if (!fs::is_directory(folder, ec)) throw ContentError::at(folder, 0, "the scene folder is missing");
   for (const auto& entry : fs::directory_iterator(folder, ec)) {
     if (entry.path().extension() != ".scene") continue;
+    if (!entry.is_regular_file(ec)) throw ContentError::at(entry.path().string(), 0, "not a scene file");
     std::ifstream in(entry.path(), std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();

@@ -21,6 +21,9 @@ namespace korvane {
 class ActorTypes;
 class PictureBook;
 
+// The largest scene side, in pixels.
+inline constexpr int kMaxSceneSide = 4096;
+
 struct SetupValue {
   bool isNumber = false;
   double number = 0;

@@ -39,6 +39,10 @@ World::~World() {
 // ---------------------------------------------------------------- scenes
 
 void World::start(const std::string& scene) {
+  if (!scenes_.find(scene)) {
+    warn("there is no scene '" + scene + "'; staying in '" + sceneName_ + "'");
+    return;
+  }
   pending_ = Pending::None;
   if (scene_) leaveScene();
   enterScene(scene);
@@ -47,6 +51,12 @@ void World::start(const std::string& scene) {
 
 void World::gotoScene(const std::string& scene) {
   if (pending_ == Pending::End) return;
+  // A scene that does not exist never leaves the player on an empty one (the game checks at
+  // load time that every scene it goes to exists).
+  if (!scenes_.find(scene)) {
+    warn("there is no scene '" + scene + "'; staying in '" + sceneName_ + "'");
+    return;
+  }
   pending_ = Pending::Goto;
   pendingScene_ = scene;
 }

@@ -37,7 +37,8 @@ class World {
   // --- scenes ----------------------------------------------------------------
   // Ends the live scene (if any) and starts this one at once; for use outside events.
   void start(const std::string& scene);
-  // Going elsewhere or restarting takes effect when the running event returns.
+  // Going elsewhere or restarting takes effect when the running event returns. A scene that
+  // does not exist is told (warn) and the live scene stays.
   void gotoScene(const std::string& scene);
   void restartScene();
   void endGame();
@@ -122,6 +123,10 @@ class World {
   void moveTo(double x, double y);
   void keyPress(const KeyEvent& key);
   bool buttonDown() const { return buttonDown_; }
+  // Where the pointer was at the last press, release or move handled (for tap handlers that
+  // need the exact point, such as one hand of a clock lying over another).
+  double pointerX() const { return pointerX_; }
+  double pointerY() const { return pointerY_; }
 
   // --- the frame ---------------------------------------------------------------
   // Runs one frame: timers, keys, taps/releases/holds, every-frame work, movement, drawing.

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -76,6 +77,7 @@ class Parser {
       pos = end + 1;
     }
     finishEntry();
+    if (table_.entries().empty() && table_.puzzleEntries().empty()) fail(lineNo, "the answer table has no entries");
     return std::move(table_);
   }
 
@@ -327,6 +329,9 @@ AnswerTable parseAnswerTable(std::string_view text, const std::string& fileName)
 }
 
 AnswerTable loadAnswerTable(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
+    throw ContentError::at(path, 0, "the answer table is not a file");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ContentError::at(path, 0, "cannot open the answer table");
   std::ostringstream buffer;

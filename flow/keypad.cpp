@@ -87,7 +87,7 @@ class SafeDirector : public Actor {
     std::string stored;
     {
       StoreGroup s(w.store());
-      g.level = static_cast<int>(s->readNumber(save::kCurrentLevel, save::kDefaultCurrentLevel));
+      g.level = levelFromRecord(s->readNumber(save::kCurrentLevel, save::kDefaultCurrentLevel));
       stored = s->readText(save::kCurrentCode, save::kDefaultCurrentCode);
     }
     g.display = displayFromStored(stored);
@@ -107,7 +107,12 @@ class SafeDirector : public Actor {
 
 std::string displayFromStored(const std::string& stored) {
   std::string text = stored.size() < kDisplayLength ? save::kNineBlanks : stored;
-  return text.substr(1, kDisplayLength);
+  // The display shows digits and blanks only: whatever else a hand-edited record holds (other
+  // characters, or the bytes of one) shows as blanks, so the display stays whole text.
+  std::string shown = text.substr(1, kDisplayLength);
+  for (char& c : shown)
+    if (c < '0' || c > '9') c = ' ';
+  return shown;
 }
 
 std::string displayAfterKey(const std::string& display, const std::string& key) {

@@ -1,6 +1,8 @@
 // Level select: any unlocked level can be played again.
 #include "flow/level_select.h"
 
+#include <cmath>
+
 #include "core/game_values.h"
 #include "core/save_keys.h"
 #include "engine/world.h"
@@ -47,11 +49,11 @@ class LevelButton : public Actor {
   }
 
  private:
-  int level() const { return static_cast<int>(setupNumber("lev", 0)); }
+  int level() const { return static_cast<int>(std::floor(setupNumber("lev", 1))); }  // 1 to 100, checked at load
 };
 
 }  // namespace
 
-void registerLevelSelect(ActorTypes& types) { types.add<LevelButton>("objLevelButton", "sprLevelLocked", {{"lev", SetupKind::Number}}); }
+void registerLevelSelect(ActorTypes& types) { types.add<LevelButton>("objLevelButton", "sprLevelLocked", {{"lev", SetupKind::Number, 1, 100}}); }
 
 }  // namespace korvane

@@ -20,7 +20,7 @@ class Message : public Actor {
     GameValues& g = w.values<GameValues>();
     {
       StoreGroup s(w.store());
-      g.level = static_cast<int>(s->readNumber(save::kCurrentLevel, save::kDefaultCurrentLevel));
+      g.level = levelFromRecord(s->readNumber(save::kCurrentLevel, save::kDefaultCurrentLevel));
     }
     text_ = praiseHeader(g.level - 1) + "#" + scrWellDone(w);
     w.setFont("fontA18");

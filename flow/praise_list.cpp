@@ -1,5 +1,6 @@
 #include "flow/praise_list.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -157,6 +158,9 @@ PraiseList parsePraiseList(const std::string& text, const std::string& fileName)
 }
 
 PraiseList loadPraiseList(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
+    throw ContentError::at(path, 0, "the praise list is not a file");
   std::ifstream file(path, std::ios::binary);
   if (!file) throw ContentError::at(path, 0, "cannot open the praise list");
   std::ostringstream text;

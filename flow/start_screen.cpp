@@ -112,7 +112,7 @@ void continueGame(World& w) {
     w.gotoScene("rmEnding");
     return;
   }
-  g.level = n >= 1 ? static_cast<int>(std::floor(n)) : 1;  // NaN fails the test too
+  g.level = levelFromRecord(n);
   w.gotoScene(levelSceneName(g.level));
 }
 

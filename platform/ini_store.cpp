@@ -258,6 +258,35 @@ bool replace(const std::string& from, const std::string& to) {
 
 void removeFile(const std::string& path) { ::unlink(path.c_str()); }
 
+// Writes the bytes to a fresh file named after `pattern` (its last six characters XXXXXX made
+// unique) and syncs it; `made` is its name.
+bool writeSyncedUnique(std::string pattern, std::string_view bytes, std::string& made) {
+  int fd = ::mkstemp(pattern.data());
+  if (fd < 0) return false;
+  ::close(fd);
+  made = pattern;
+  if (writeSynced(made, bytes)) return true;
+  ::unlink(made.c_str());
+  return false;
+}
+
+// Makes `to` a whole copy of `from` without `from` ever going missing: a hard link where the
+// file system has them, else a synced copy of the bytes; either lands on `to` in one rename.
+bool keepCopy(const std::string& from, const std::string& to) {
+  const std::string temp = to + ".tmp";
+  ::unlink(temp.c_str());
+  if (::link(from.c_str(), temp.c_str()) != 0) {
+    std::string bytes;
+    if (readFile(from, bytes, IniDocument::kMaxFileBytes + 1) != Read::Done || !writeSynced(temp, bytes)) {
+      ::unlink(temp.c_str());
+      return false;
+    }
+  }
+  if (::rename(temp.c_str(), to.c_str()) == 0) return true;
+  ::unlink(temp.c_str());
+  return false;
+}
+
 #else  // plain C and C++ library: atomic only as far as rename is, and no syncing
 
 Read readFile(const std::string& path, std::string& out, std::size_t limit) {
@@ -298,6 +327,29 @@ bool replace(const std::string& from, const std::string& to) {
 }
 
 void removeFile(const std::string& path) { std::remove(path.c_str()); }
+
+bool writeSyncedUnique(std::string pattern, std::string_view bytes, std::string& made) {
+  pattern.resize(pattern.size() - 6);
+  for (int n = 0; n < 100; ++n) {
+    std::string name = pattern + std::to_string(n);
+    std::error_code ec;
+    if (std::filesystem::exists(name, ec)) continue;
+    made = name;
+    if (writeSynced(made, bytes)) return true;
+    std::remove(made.c_str());
+  }
+  return false;
+}
+
+bool keepCopy(const std::string& from, const std::string& to) {
+  std::string bytes;
+  const std::string temp = to + ".tmp";
+  if (readFile(from, bytes, IniDocument::kMaxFileBytes + 1) != Read::Done || !writeSynced(temp, bytes)) {
+    std::remove(temp.c_str());
+    return false;
+  }
+  return replace(temp, to);
+}
 
 #endif
 
@@ -495,6 +547,10 @@ void IniStore::setWriteStepHook(std::function<bool(WriteStep)> carryOn) { hook_ 
 // A main file that is missing, empty, unreadable or holds NUL bytes (a crash between the steps of
 // a write, a zero-filled block after a power loss) gives way to the backup; when the backup is no
 // better either, whatever the main file (or else the backup) still holds is read.
+//
+// A main file that exists but cannot be read (no permission, an I/O error) is never written
+// over: the game plays on from the backup (or the defaults), and every later close tries to read
+// the file again; once it reads, the writes made meanwhile are laid over what it holds.
 void IniStore::load() {
   loaded_ = true;
   auto usable = [](disk::Read r, const std::string& bytes) {
@@ -502,13 +558,24 @@ void IniStore::load() {
   };
   const std::size_t limit = IniDocument::kMaxFileBytes + 1;
   std::string main;
-  disk::Read r = disk::readFile(path_, main, limit);
+  MainRead m = readMain(main);
+  disk::Read r = m == MainRead::Missing ? disk::Read::Missing : m == MainRead::Failed ? disk::Read::Failed : disk::Read::Done;
   if (usable(r, main)) {
     doc_ = IniDocument::parse(main);
     mainGood_ = true;
     return;
   }
   mainGood_ = false;
+  if (r == disk::Read::Failed) {
+    unreadable_ = true;
+    if (!toldUnreadable_) {
+      toldUnreadable_ = true;
+      std::fprintf(stderr,
+                   "korvane: cannot read the save file %s (%s); playing on from its backup, and the file is "
+                   "left as it is until it can be read\n",
+                   path_.c_str(), readError_.c_str());
+    }
+  }
   std::string backup;
   disk::Read rb = disk::readFile(path_ + ".bak", backup, limit);
   if (usable(rb, backup)) doc_ = IniDocument::parse(backup);
@@ -516,29 +583,64 @@ void IniStore::load() {
   else if (rb == disk::Read::Done) doc_ = IniDocument::parse(backup);
 }
 
+IniStore::MainRead IniStore::readMain(std::string& bytes) {
+  errno = 0;
+  disk::Read r = disk::readFile(path_, bytes, IniDocument::kMaxFileBytes + 1);
+  if (r == disk::Read::Failed) readError_ = errno ? std::strerror(errno) : "not a regular file";
+  if (r != disk::Read::Missing && readHook_ && !readHook_(path_)) {
+    readError_ = "read fault";
+    r = disk::Read::Failed;
+  }
+  return r == disk::Read::Missing ? MainRead::Missing : r == disk::Read::Failed ? MainRead::Failed : MainRead::Done;
+}
+
+// A main file that could not be read is read again before anything is written over it.
+bool IniStore::mainMayBeWritten() {
+  if (!unreadable_) return true;
+  std::string main;
+  MainRead r = readMain(main);
+  if (r == MainRead::Failed) return false;
+  if (r == MainRead::Done && !main.empty() && main.find('\0') == std::string::npos) {
+    IniDocument now = IniDocument::parse(main);
+    for (const Write& w : meanwhile_) {
+      if (w.isNumber)
+        now.writeNumber(w.key, w.number);
+      else
+        now.writeText(w.key, w.text);
+    }
+    doc_ = std::move(now);
+    mainGood_ = true;
+  }
+  unreadable_ = false;
+  meanwhile_.clear();
+  return true;
+}
+
 // Writes the file so that a crash at any moment leaves a whole old or a whole new file, and the
-// last good one as Korvane.ini.bak:
-//   1. the new text goes to Korvane.ini.tmp, which is synced to the disk;
-//   2. the current file, when it is a good one, is renamed to Korvane.ini.bak;
-//   3. the temporary file is renamed to Korvane.ini and the folder synced.
-// A crash between 2 and 3 leaves no Korvane.ini; the next load then reads the backup.
+// last good one as Korvane.ini.bak, and so that Korvane.ini is never missing once written:
+//   1. the new text goes to Korvane.ini.tmp (or a fresh name beside it, should that name be
+//      taken by something that is not a file), which is synced to the disk;
+//   2. the current file, when it is a good one, is kept as Korvane.ini.bak: a hard link (or a
+//      copy) put in place with one rename, so the current file stays where it is;
+//   3. the temporary file is renamed over Korvane.ini in one step, and the folder synced.
 bool IniStore::save() {
+  if (!mainMayBeWritten()) return false;
   const std::string text = doc_.serialise();
-  const std::string temp = path_ + ".tmp";
+  std::string temp = path_ + ".tmp";
   auto carryOn = [this](WriteStep step) { return !hook_ || hook_(step); };
 
   disk::makeFolders(folder_);
   if (!disk::writeSynced(temp, text)) {
     disk::removeFile(temp);
-    return false;
+    if (!disk::writeSyncedUnique(path_ + ".tmp-XXXXXX", text, temp)) return false;
   }
   if (!carryOn(WriteStep::TempSynced)) return false;
-  if (mainGood_) {
-    disk::replace(path_, path_ + ".bak");
-    mainGood_ = false;
-  }
+  if (mainGood_) disk::keepCopy(path_, path_ + ".bak");
   if (!carryOn(WriteStep::OldKeptAsBackup)) return false;
-  if (!disk::replace(temp, path_)) return false;
+  if (!disk::replace(temp, path_)) {
+    disk::removeFile(temp);
+    return false;
+  }
   mainGood_ = true;
   if (!carryOn(WriteStep::NewInPlace)) return false;
   return disk::syncFolder(folder_);
@@ -561,12 +663,16 @@ std::string IniStore::readText(std::string_view key, std::string_view fallback) 
 void IniStore::writeNumber(std::string_view key, double value) {
   if (!loaded_) load();
   if (doc_.writeNumber(key, value)) dirty_ = true;
+  if (unreadable_) meanwhile_.push_back({std::string(key), true, value, {}});
 }
 
 void IniStore::writeText(std::string_view key, std::string_view value) {
   if (!loaded_) load();
   if (doc_.writeText(key, value)) dirty_ = true;
+  if (unreadable_) meanwhile_.push_back({std::string(key), false, 0, std::string(value)});
 }
+
+void IniStore::setReadFaultHook(std::function<bool(const std::string&)> canRead) { readHook_ = std::move(canRead); }
 
 // A group that changed nothing makes no system call at all. A write that failed (disk full, folder
 // gone read-only) is tried again at every later close until it succeeds.

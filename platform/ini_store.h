@@ -84,17 +84,34 @@ class IniStore : public Store {
   // write there, which leaves the disk as a crash at that moment would.
   enum class WriteStep { TempSynced, OldKeptAsBackup, NewInPlace };
   void setWriteStepHook(std::function<bool(WriteStep)> carryOn);
+  // A test hook asked before the main file is taken as read: false makes the read fail as an
+  // I/O error would.
+  void setReadFaultHook(std::function<bool(const std::string& path)> canRead);
 
  private:
+  struct Write {
+    std::string key;
+    bool isNumber;
+    double number;
+    std::string text;
+  };
   void load();
   bool save();
+  enum class MainRead { Missing, Failed, Done };
+  MainRead readMain(std::string& bytes);
+  bool mainMayBeWritten();
 
   std::string folder_, path_;
   IniDocument doc_ = IniDocument::parse({});
   bool loaded_ = false;
   bool dirty_ = false;     // memory holds changes the disk lacks
   bool mainGood_ = false;  // the file at path_ is a good copy, worth keeping as the backup
+  bool unreadable_ = false;       // the main file exists but could not be read: nothing is written over it
+  bool toldUnreadable_ = false;
+  std::string readError_;
+  std::vector<Write> meanwhile_;  // writes made while the main file could not be read
   std::function<bool(WriteStep)> hook_;
+  std::function<bool(const std::string&)> readHook_;
 };
 
 }  // namespace korvane

@@ -4,6 +4,7 @@
 
 #include "core/game_values.h"
 #include "core/level_frame.h"
+#include "core/save_keys.h"
 #include "support/test_game.h"
 
 namespace korvane {
@@ -90,9 +91,7 @@ TEST(LevelFrame, MarkLevelSolvedWritesAndSurvivesResetUntilAReturnStart) {
 
 TEST(LevelFrame, ResetWritesTheKeptStateOfLevelsTwoAndFifteen) {
   TestGame g;
-  g.writeSave("[GameData]\nCurrentLevel=2\nNewGame=1\nLevel2Light=1\nLevel15Flag1=3\nLevel15Flag4=9\n");
-  g.restart();
-  g.play("tap objContinue\n");
+  g.enterLevel(2, "Level2Light=1\nLevel15Flag1=3\nLevel15Flag4=9");
   g.world().values<GameValues>().level = 2;
   {
     StoreGroup s(g.world().store());
@@ -112,10 +111,7 @@ TEST(LevelFrame, ResetWritesTheKeptStateOfLevelsTwoAndFifteen) {
 
 TEST(LevelFrame, OpenSafeOfLevelTwelveMovesOnToPraise) {
   TestGame g;
-  g.writeSave("[GameData]\nCurrentLevel=12\nNewGame=1\n");
-  g.restart();
-  g.play("tap objContinue\n");
-  EXPECT_EQ(g.world().sceneName(), "rm12");
+  g.enterLevel(12);
   markLevelSolved(g.world());
   g.play("tap objSafe\n");
   EXPECT_EQ(g.world().sceneName(), "rmInterLevel");
@@ -150,6 +146,32 @@ TEST(LevelFrame, TextStyleIsSetAtEveryStartAndHomeDrawsTheLevel) {
       EXPECT_EQ(c.style.valign, VAlign::Middle);
     }
   EXPECT_TRUE(found);
+}
+
+// Whatever number a damaged record holds as CurrentLevel, Continue enters a level whose frame
+// keeps that very level, and the keypad leads back to it; past the last level is the ending.
+TEST(LevelFrame, ADamagedCurrentLevelNeverStrandsThePlayer) {
+  struct Case {
+    const char* stored;
+    const char* scene;
+  } cases[] = {
+      {"nan", "rm01"},  {"-inf", "rm01"}, {"-2147483649", "rm01"}, {"0", "rm01"},        {"-0", "rm01"},
+      {"0.5", "rm01"},  {"-5", "rm01"},   {"7.9", "rm07"},         {"inf", "rmEnding"}, {"1e10", "rmEnding"},
+  };
+  for (const Case& c : cases) {
+    TestGame g;
+    g.writeSave(std::string("[GameData]\nCurrentLevel=") + c.stored + "\n");
+    g.restart();
+    g.play("frames 1\ntap objContinue\n");
+    ASSERT_EQ(g.world().sceneName(), c.scene) << c.stored;
+    if (std::string(c.scene) == "rmEnding") continue;
+    const int level = levelOfScene(c.scene);
+    EXPECT_EQ(g.world().values<GameValues>().level, level) << c.stored;
+    EXPECT_EQ(g.findText(std::to_string(level)) != nullptr, true) << c.stored << ": the home button shows another level";
+    g.play("tap objSafeDoor\nkey 1\nkey Escape\n");
+    EXPECT_EQ(g.world().sceneName(), c.scene) << c.stored << ": the keypad's way back";
+    EXPECT_EQ(g.world().values<GameValues>().level, level) << c.stored;
+  }
 }
 
 }  // namespace

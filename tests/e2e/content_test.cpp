@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
 #include "core/save_keys.h"
+#include "engine/content_error.h"
+#include "engine/picture.h"
 #include "flow/answer_rules.h"
 #include "flow/hints_page.h"
 #include "support/test_game.h"
@@ -80,6 +83,107 @@ TEST(Content, HintsPageIsInStepWithTheLevelEntries) {
   ADD_FAILURE() << page << ":" << line << ": out of step with the level entries"
                 << (level ? " (near " + where(table, level) + ")" : std::string()) << "; run `make hints`\n  shipped: "
                 << la << "\n  made:    " << lb;
+}
+
+// A content folder like the game's, every file a link to the real one, but for what a case changes.
+class ContentCopy {
+ public:
+  ContentCopy() {
+    namespace fs = std::filesystem;
+    const fs::path real(KORVANE_CONTENT_DIR);
+    for (const auto& top : fs::directory_iterator(real)) {
+      if (top.is_directory()) {
+        fs::create_directory(root() / top.path().filename());
+        for (const auto& f : fs::directory_iterator(top.path()))
+          fs::create_symlink(f.path(), root() / top.path().filename() / f.path().filename());
+      } else {
+        fs::create_symlink(top.path(), root() / top.path().filename());
+      }
+    }
+  }
+  std::filesystem::path root() const { return std::filesystem::path(dir_.path()); }
+  // Replaces one file (a path inside the folder) with this text; "" with no text removes it.
+  void put(const std::string& file, const std::string& text) {
+    std::filesystem::remove(root() / file);
+    std::ofstream(root() / file, std::ios::binary) << text;
+  }
+  void remove(const std::string& file) { std::filesystem::remove(root() / file); }
+  void folderInPlaceOf(const std::string& file) {
+    remove(file);
+    std::filesystem::create_directories(root() / file / "inside");
+  }
+
+ private:
+  testing::TempDir dir_;
+};
+
+// Content that is broken, or legal but unreasonable, stops loading with the file (and line)
+// to blame; nothing is found only later at run time.
+TEST(Content, BrokenContentStopsTheGameAtLoadNamingTheFile) {
+  struct Case {
+    const char* what;
+    std::function<void(ContentCopy&)> damage;
+    const char* where;  // the end of the path and the line in the message
+    const char* message;
+  };
+  const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" ";
+  const Case cases[] = {
+      {"a level scene missing", [](ContentCopy& c) { c.remove("scenes/rm37.scene"); }, "rm37.scene:0:", "missing"},
+      {"the keypad missing", [](ContentCopy& c) { c.remove("scenes/rmKeyPad.scene"); }, "rmKeyPad.scene:0:", "missing"},
+      {"an empty answer table", [](ContentCopy& c) { c.put("answers.txt", "# nothing yet\n"); }, "answers.txt:",
+       "no entries"},
+      {"a folder for the answer table", [](ContentCopy& c) { c.folderInPlaceOf("answers.txt"); }, "answers.txt:0:",
+       "not a file"},
+      {"a folder for the praise list", [](ContentCopy& c) { c.folderInPlaceOf("praise.txt"); }, "praise.txt:0:",
+       "not a file"},
+      {"a folder for a scene", [](ContentCopy& c) { c.folderInPlaceOf("scenes/rm40.scene"); }, "rm40.scene:0:",
+       "not a scene file"},
+      {"an endless picture",
+       [&](ContentCopy& c) { c.put("pictures/sprBad.svg", svg + "width=\"inf\" height=\"10\"></svg>"); },
+       "sprBad.svg:1:", "positive width and height"},
+      {"a picture without a size",
+       [&](ContentCopy& c) { c.put("pictures/sprBad.svg", svg + "width=\"nan\" height=\"nan\"></svg>"); },
+       "sprBad.svg:1:", "positive width and height"},
+      {"a huge picture",
+       [&](ContentCopy& c) { c.put("pictures/sprBad.svg", svg + "width=\"9000\" height=\"10\"></svg>"); },
+       "sprBad.svg:1:", "at most 8192"},
+      {"a level button beyond any level",
+       [](ContentCopy& c) {
+         c.put("scenes/rmLevelSelect.scene", "size 800 600\nobjLevelButton 10 10 lev=1e308\n");
+       },
+       "rmLevelSelect.scene:2:", "'lev' must be from 1 to 100, not 1e308"},
+      {"a huge scene", [](ContentCopy& c) { c.put("scenes/rm41.scene", "size 5000 5000\nobjLevelDirector 0 0\n"); },
+       "rm41.scene:1:", "at most 4096"},
+  };
+  for (const Case& c : cases) {
+    ContentCopy content;
+    c.damage(content);
+    AppOptions o;
+    o.contentDir = content.root().string();
+    testing::TempDir save;
+    o.saveDir = save.path();
+    o.headless = true;
+    try {
+      GameApp app(o);
+      ADD_FAILURE() << c.what << ": the game loaded";
+    } catch (const ContentError& e) {
+      std::string m = e.what();
+      EXPECT_NE(m.find(c.where), std::string::npos) << c.what << ": " << m;
+      EXPECT_NE(m.find(c.message), std::string::npos) << c.what << ": " << m;
+    }
+  }
+}
+
+// A picture's root element is found after any prologue, however long its comments.
+TEST(Content, APictureAfterALongPrologueLoads) {
+  const std::string svg = "<?xml version=\"1.0\"?>\n<!-- " + std::string(20000, '-').replace(0, 1, "x") +
+                          " <svg width=\"1\" height=\"1\"> -->\n<!DOCTYPE svg>\n"
+                          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\" "
+                          "data-origin=\"20 15\"></svg>\n";
+  PictureInfo p = parsePictureHeader(svg, "sprLong", "sprLong.svg");
+  EXPECT_EQ(p.width, 40);
+  EXPECT_EQ(p.height, 30);
+  EXPECT_EQ(p.originX, 20);
 }
 
 }  // namespace

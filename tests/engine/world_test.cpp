@@ -46,7 +46,7 @@ class Recorder : public Actor {
 
 SetupDecls recorderSetups() {
   return {{"name", SetupKind::Text},   {"timer", SetupKind::Number}, {"goto", SetupKind::Text},
-          {"a", SetupKind::Number},    {"t", SetupKind::Text},       {"lev", SetupKind::Number},
+          {"a", SetupKind::Number},    {"t", SetupKind::Text},       {"lev", SetupKind::Number, 1, 100},
           {"text", SetupKind::Text},   {"picture", SetupKind::Picture}};
 }
 
@@ -297,6 +297,8 @@ TEST(SceneFile, FaultsNameFileAndLine) {
       // only the set-up values the type takes, each of its kind
       {"objRec 1 2 color=FF0000\n", "s.scene:1: objRec has no set-up value 'color'"},
       {"objRec 1 2 timer=soon\n", "s.scene:1: objRec set-up value 'timer' must be a number, not 'soon'"},
+      {"objRec 1 2 lev=1e308\n", "s.scene:1: objRec set-up value 'lev' must be from 1 to 100, not 1e308"},
+      {"size 4097 600\n", "s.scene:1: a scene is at most 4096 pixels a side"},
   };
   for (const Case& c : cases) {
     try {

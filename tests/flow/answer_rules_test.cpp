@@ -304,8 +304,11 @@ TEST_F(GameAnswerTable, HasExactlyTheLevelsWithKeypadCodes) {
   std::set<int> actual;
   for (const AnswerEntry& e : table_->entries()) actual.insert(e.level);
   EXPECT_EQ(actual, expected);
-  for (int level : {22, 36, 39, 51, 52, 53, 56, 58, 62, 75, 77, 82, 84, 88, 90})
-    EXPECT_EQ(table_->find(level), nullptr) << level;
+  // These safes open only through their puzzles: no entry, or one with hints and no rules.
+  for (int level : {22, 36, 39, 51, 52, 53, 56, 58, 62, 75, 77, 82, 84, 88, 90}) {
+    const AnswerEntry* e = table_->find(level);
+    EXPECT_TRUE(e == nullptr || e->rules.empty()) << level;
+  }
 
   for (const AnswerEntry& e : table_->entries()) {
     int greens = 0;

@@ -40,6 +40,22 @@ TEST(KeypadDisplay, StoredFormsGiveTheSameDisplay) {
   EXPECT_EQ(displayFromStored("        "), "       ");   // eight blanks: seven on the display
   EXPECT_EQ(displayFromStored("C12"), "        ");      // too short: a blank display
   EXPECT_EQ(displayFromStored("A         "), "        ");
+  // A hand-edited record: only digits and blanks reach the display, never half a character.
+  EXPECT_EQ(displayFromStored("C  \xC3\xA9\xC3\xA9 12x"), "       1");
+  EXPECT_EQ(displayFromStored("C\xE2\x82\xAC" "12345678"), "   12345");
+}
+
+// A record whose CurrentCode is not plain text: the keypad shows only what it can, the next
+// write is whole text, and `state` still describes the scene.
+TEST(KeypadDisplay, ANonAsciiStoredCodeKeepsTheSaveFileText) {
+  TestGame g;
+  g.writeSave("[GameData]\nCurrentLevel=5\nCurrentCode=\"C\xE2\x82\xAC\xFF 1 2 3 \"\n");
+  g.restart();
+  std::string out = g.play("tap objContinue\ntap objSafeDoor\nstate\nkey 4\nkey Escape\n");
+  EXPECT_NE(out.find("\"scene\":\"rmKeyPad\""), std::string::npos) << out;
+  const std::string code = g.saveValue("CurrentCode");
+  for (unsigned char c : code) EXPECT_LT(c, 0x80) << code;
+  EXPECT_EQ(code, "\"C    1 24\"");
 }
 
 struct KeypadGame : ::testing::Test {

@@ -16,8 +16,7 @@ using testing::TestGame;
 class Level6 : public ::testing::Test {
  protected:
   void SetUp() override {
-    g.writeSave("[GameData]\nCurrentLevel=6\nLevelOpen6=1\nNewGame=1\n");
-    g.play("tap objContinue\n");
+    g.enterLevel(6);
     ASSERT_EQ(g.world().sceneName(), "rm06");
     bin = g.world().find("objDustbin6");
     ASSERT_NE(bin, nullptr);
@@ -39,8 +38,8 @@ class Level6 : public ::testing::Test {
 
   std::vector<DrawCommand> textsDrawn() {
     std::vector<DrawCommand> out;
-    for (const DrawCommand& c : g.world().lastFrame().commands)
-      if (c.kind == DrawCommand::Kind::Text && c.style.font != "fontA12") out.push_back(c);  // not the home number
+    for (const DrawCommand& c : g.textsDrawn())
+      if (c.style.font != "fontA12") out.push_back(c);  // not the home number
     return out;
   }
 

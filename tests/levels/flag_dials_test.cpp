@@ -29,10 +29,7 @@ std::vector<std::string> flagPictures(TestGame& g) {
 
 // A game standing in level 15, its save record holding `flags` (lines of Level15Flag<k>=V).
 void enterLevel15(TestGame& g, const std::string& flags) {
-  g.writeSave("[GameData]\nCurrentLevel=15\nNewGame=1\nLevelOpen15=1\n" + flags);
-  g.restart();
-  g.play("tap objContinue\n");
-  ASSERT_EQ(g.world().sceneName(), "rm15");
+  g.enterLevel(15, flags);
 }
 
 TEST(FlagDials, EveryFlagStepsThroughTheTenFlagsAndWritesItsKey) {

@@ -49,10 +49,8 @@ void expectLit(TestGame& g, const char* when) { expectRoom(g, true, when); }
 class Level2 : public ::testing::Test {
  protected:
   void enter(const std::string& newGame = "1", const std::string& light = "1") {
-    g.writeSave("[GameData]\nCurrentLevel=2\nLevelOpen2=1\nNewGame=" + newGame + "\nLevel2Light=" + light + "\n");
-    g.restart();
-    g.play("tap objContinue\nframes 1\n");
-    ASSERT_EQ(g.world().sceneName(), "rm02");
+    g.enterLevel(2, "NewGame=" + newGame + "\nLevel2Light=" + light);
+    g.play("frames 1\n");
   }
   TestGame g;
 };

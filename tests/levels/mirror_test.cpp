@@ -17,9 +17,7 @@ std::vector<std::string> mirrorPictures(testing::TestGame& g) {
 
 TEST(Mirror3, ATapShowsEveryMirrorClearedForTheRestOfTheVisit) {
   testing::TestGame g;
-  g.writeSave("[GameData]\nCurrentLevel=3\nLevelOpen3=1\n");
-  g.restart();
-  g.play("tap objContinue\nframes 1\n");
+  g.enterLevel(3);
   ASSERT_EQ(g.world().sceneName(), "rm03");
   g.world().create("objMirror3", 100, 100);  // a second mirror clears with the first
   EXPECT_EQ(mirrorPictures(g), (std::vector<std::string>{"sprMirror3", "sprMirror3"}));

@@ -440,3 +440,73 @@ TEST_F(IniStoreTest, PythonConfigparserReadsTheFile) {
 }
 
 }  // namespace
+
+// A save file that exists but cannot be read is never written over: the game plays on from the
+// backup, and once the file reads again the writes made meanwhile are laid over what it holds.
+TEST_F(IniStoreTest, AnUnreadableSaveFileIsLeftAloneUntilItReadsAgain) {
+  saveState(5, "older");  // becomes the backup
+  {
+    IniStore s(dir_);
+    StoreGroup g(s);
+    g->writeNumber("CurrentLevel", 6);
+    g->writeNumber("LevelOpen6", 1);
+  }
+  const std::string before = slurp(mainPath());
+  IniStore s(dir_);
+  bool readable = false;
+  s.setReadFaultHook([&](const std::string&) { return readable; });
+  testing::internal::CaptureStderr();
+  {
+    StoreGroup g(s);
+    EXPECT_EQ(g->readNumber("CurrentLevel", kNoNumber), 5);  // the backup stands in
+    g->writeText("CurrentCode", "played");
+  }
+  { StoreGroup g(s); g->writeNumber("NewGame", 0); }
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(slurp(mainPath()), before) << "the unreadable file was written over";
+  EXPECT_NE(told.find("cannot read the save file " + mainPath()), std::string::npos) << told;
+  EXPECT_EQ(told.find("cannot read", told.find("cannot read") + 1), std::string::npos) << "said more than once: " << told;
+
+  readable = true;
+  { StoreGroup g(s); }
+  IniStore after(dir_);
+  StoreGroup g(after);
+  EXPECT_EQ(g->readNumber("LevelOpen6", kNoNumber), 1) << "what the file held is kept";
+  EXPECT_EQ(g->readNumber("CurrentLevel", kNoNumber), 6);
+  EXPECT_EQ(g->readText("CurrentCode", kNoText), "played") << "the writes made meanwhile are kept";
+  EXPECT_EQ(g->readNumber("NewGame", kNoNumber), 0);
+}
+
+// Once a first save exists, Korvane.ini is there at every step of every later write.
+TEST_F(IniStoreTest, TheSaveFileIsNeverMissingDuringAWrite) {
+  using Step = IniStore::WriteStep;
+  saveState(1, "one");
+  saveState(2, "two");
+  IniStore s(dir_);
+  std::vector<std::string> missing;
+  s.setWriteStepHook([&](Step step) {
+    if (!fs::exists(mainPath())) missing.push_back(std::to_string(static_cast<int>(step)));
+    return true;
+  });
+  for (int n = 3; n < 6; ++n) {
+    StoreGroup g(s);
+    g->writeNumber("CurrentLevel", n);
+  }
+  EXPECT_TRUE(missing.empty()) << "missing after step " << missing.front();
+  EXPECT_EQ(levelOnDisk(), 5);
+  std::string bak = slurp(backupPath());
+  EXPECT_NE(bak.find("CurrentLevel=4"), std::string::npos) << bak;
+}
+
+// Something that is not a file standing where the write in progress goes does not stop saving.
+TEST_F(IniStoreTest, AFolderNamedLikeTheTemporaryFileDoesNotBlockSaving) {
+  fs::create_directories(dir_ + "/Korvane.ini.tmp/inside");
+  saveState(7, "seven");
+  EXPECT_EQ(levelOnDisk(), 7);
+  saveState(8, "eight");
+  EXPECT_EQ(levelOnDisk(), 8);
+  for (const auto& e : fs::directory_iterator(dir_))
+    EXPECT_TRUE(e.path().filename() == "Korvane.ini" || e.path().filename() == "Korvane.ini.bak" ||
+                e.path().filename() == "Korvane.ini.tmp")
+        << "left behind: " << e.path();
+}

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "core/save_keys.h"
 #include "platform/sdl_backend.h"
 
 namespace korvane::testing {
@@ -56,6 +57,44 @@ std::string TestGame::play(const std::string& script) {
   int code = runScript(*app_, in, out, err);
   EXPECT_EQ(code, 0) << err.str();
   return out.str();
+}
+
+void TestGame::enterLevel(int n, const std::string& save) {
+  std::vector<std::pair<std::string, std::string>> keys = {
+      {"CurrentLevel", std::to_string(n)}, {"LevelOpen" + std::to_string(n), "1"}, {"NewGame", "1"}};
+  std::istringstream lines(save);
+  std::string line;
+  while (std::getline(lines, line)) {
+    auto eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    std::string key = line.substr(0, eq), value = line.substr(eq + 1);
+    bool replaced = false;
+    for (auto& kv : keys)
+      if (kv.first == key) {
+        kv.second = value;
+        replaced = true;
+      }
+    if (!replaced) keys.emplace_back(key, value);
+  }
+  std::string text = "[GameData]\n";
+  for (const auto& [key, value] : keys) text += key + "=" + value + "\n";
+  writeSave(text);
+  restart();
+  play("tap objContinue\n");
+  EXPECT_EQ(world().sceneName(), levelSceneName(n)) << "entering level " << n;
+}
+
+std::vector<DrawCommand> TestGame::textsDrawn() const {
+  std::vector<DrawCommand> out;
+  for (const DrawCommand& c : app_->world().lastFrame().commands)
+    if (c.kind == DrawCommand::Kind::Text) out.push_back(c);
+  return out;
+}
+
+const DrawCommand* TestGame::findText(const std::string& text) const {
+  for (const DrawCommand& c : app_->world().lastFrame().commands)
+    if (c.kind == DrawCommand::Kind::Text && c.text == text) return &c;
+  return nullptr;
 }
 
 std::map<std::string, std::string> TestGame::saveFile() const {

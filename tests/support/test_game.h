@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/game_app.h"
 #include "app/script.h"
@@ -37,6 +38,13 @@ class TestGame {
   void writeSave(const std::string& text) const;
   // Starts a new game object over the same save folder (a later run of the game).
   void restart();
+  // Enters level n as a returning player does: the save record is written with CurrentLevel=n,
+  // LevelOpen<n>=1 and NewGame=1, then `save` (lines KEY=VALUE, which may replace those three);
+  // the game starts anew and Continue is tapped. Fails the test unless the level's scene is live.
+  void enterLevel(int n, const std::string& save = "");
+  // The texts drawn in the last frame, and the first one drawn with exactly this text (or null).
+  std::vector<DrawCommand> textsDrawn() const;
+  const DrawCommand* findText(const std::string& text) const;
 
  private:
   std::unique_ptr<TempDir> own_;
