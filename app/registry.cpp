@@ -16,6 +16,7 @@
 #include "levels/interactions/light_switch.h"
 #include "levels/interactions/mirror.h"
 #include "levels/interactions/quarter_tiles.h"
+#include "levels/interactions/tap_prop.h"
 #include "levels/numbers/animal_code.h"
 #include "levels/numbers/colour_backdrops.h"
 #include "levels/numbers/colour_bulbs.h"
@@ -41,6 +42,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerFlagDials(types, levels);
   registerQuarterTiles(types, levels);
   registerClockHands(types, levels);
+  registerTapProp(types, levels);
   // Boards and tiles
   // Crossings and measuring
   // Numbers, words and sequences
