@@ -32,6 +32,7 @@
 #include "levels/interactions/quarter_tiles.h"
 #include "levels/interactions/switch_panel.h"
 #include "levels/interactions/turning_disc.h"
+#include "levels/interactions/tap_prop.h"
 #include "levels/numbers/animal_code.h"
 #include "levels/numbers/answer_square.h"
 #include "levels/numbers/colour_backdrops.h"
@@ -70,6 +71,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerLoweringFlag(types, levels);
   registerBouncingBalls(types, levels);
   registerPeekProp(types, levels);
+  registerTapProp(types, levels);
   // Boards and tiles
   registerChess(types, levels);
   registerQueens(types, levels);
