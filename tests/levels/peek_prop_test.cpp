@@ -15,13 +15,13 @@ TEST(PeekProp, ATapOpensTheNextShutsAndAResetStartsItShut) {
   g.enterLevel(85);
   Actor* box = g.world().find("objPeekProp");
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->pictureName(), "sprL85ToyBox");
+  EXPECT_EQ(box->pictureName(), "sprL85Cupboard");
   g.play("tap objPeekProp\n");
-  EXPECT_EQ(box->pictureName(), "sprL85ToyBoxOpen");
+  EXPECT_EQ(box->pictureName(), "sprL85CupboardOpen");
   g.play("tap objPeekProp\n");
-  EXPECT_EQ(box->pictureName(), "sprL85ToyBox");
+  EXPECT_EQ(box->pictureName(), "sprL85Cupboard");
   g.play("tap objPeekProp\ntap obJReset\nframes 1\n");
-  EXPECT_EQ(g.world().find("objPeekProp")->pictureName(), "sprL85ToyBox");
+  EXPECT_EQ(g.world().find("objPeekProp")->pictureName(), "sprL85Cupboard");
 }
 
 TEST(PeekProp, ItsTextShowsOnlyWhileOpenInItsOwnFont) {
