@@ -123,10 +123,8 @@ class World {
   void moveTo(double x, double y);
   void keyPress(const KeyEvent& key);
   bool buttonDown() const { return buttonDown_; }
-  // Where the pointer was at the last press, release or move handled (for tap handlers that
-  // need the exact point, such as one hand of a clock lying over another).
   // Where the latest press, release or move handled was (scene coordinates); during a tap, the
-  // tapped point.
+  // tapped point (for tap handlers that need the exact point, such as one clock hand over another).
   double pointerX() const { return pointerX_; }
   double pointerY() const { return pointerY_; }
 
