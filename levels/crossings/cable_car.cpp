@@ -27,7 +27,9 @@ constexpr Spot kFarSpots[kPeople + 1] = {{0, 0}, {50, 115}, {150, 195}, {50, 195
 // The board of crossing times: each person's portrait, its time written beside it.
 constexpr Spot kBoardSpots[kPeople + 1] = {{0, 0}, {60, 370}, {60, 455}, {280, 370}, {280, 455}};
 
-CableCarValues& values(World& w) { return w.values<CableCarValues>(); }
+CableCarValues& values(World& w) {
+  return w.values<CableCarValues>();
+}
 
 Colour inkColour(Ink ink) {
   switch (ink) {
@@ -38,8 +40,7 @@ Colour inkColour(Ink ink) {
 }
 
 // Draws a text centred on a point without changing the style the next drawer finds.
-void drawCentred(World& w, double x, double y, const std::string& text, const char* font, Colour c,
-                 double scale = 1) {
+void drawCentred(World& w, double x, double y, const std::string& text, const char* font, Colour c, double scale = 1) {
   TextStyle before = w.textStyle();
   w.setFont(font);
   w.setColour(c);

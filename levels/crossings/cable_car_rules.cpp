@@ -56,7 +56,9 @@ int& CableCarValues::man(int k) {
   }
 }
 
-int CableCarValues::man(int k) const { return const_cast<CableCarValues*>(this)->man(k); }
+int CableCarValues::man(int k) const {
+  return const_cast<CableCarValues*>(this)->man(k);
+}
 
 int crossingTime(int person) {
   static constexpr int kTimes[kPeople + 1] = {0, 10, 20, 50, 60};
@@ -78,7 +80,9 @@ bool pressGo(CableCarValues& v) {
   return true;
 }
 
-int tripTime(const CableCarValues& v) { return std::max(crossingTime(v.car1), crossingTime(v.car2)); }
+int tripTime(const CableCarValues& v) {
+  return std::max(crossingTime(v.car1), crossingTime(v.car2));
+}
 
 void arrive(CableCarValues& v) {
   v.car = v.car == kStartSide ? kFarSide : kStartSide;

@@ -29,7 +29,9 @@ struct IslandValues {
   double w = 10;
 };
 
-IslandValues& values(World& w) { return w.values<IslandValues>(); }
+IslandValues& values(World& w) {
+  return w.values<IslandValues>();
+}
 
 class Island : public Actor {
  public:

@@ -41,9 +41,13 @@ struct Variant<54> {
   static constexpr bool markedThree = true;  // officer 3 and gangster 3 wear the lift key
 };
 
-LiftValues& values(World& w) { return w.values<LiftValues>(); }
+LiftValues& values(World& w) {
+  return w.values<LiftValues>();
+}
 
-bool aboard(const LiftValues& v, int seat) { return v.car1 == seat || v.car2 == seat; }
+bool aboard(const LiftValues& v, int seat) {
+  return v.car1 == seat || v.car2 == seat;
+}
 
 // A police officer (Police) or a gangster; its number 1 to 3 comes from the scene.
 template <int Level, bool Police>

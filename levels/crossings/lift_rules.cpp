@@ -6,7 +6,9 @@ namespace {
 // What a seat number outside 1 to 6 reads and writes: always 0 when read.
 int nobody = 0;
 
-bool aboard(const LiftValues& v, int seat) { return v.car1 == seat || v.car2 == seat; }
+bool aboard(const LiftValues& v, int seat) {
+  return v.car1 == seat || v.car2 == seat;
+}
 
 Tap board(LiftValues& v, int seat) {
   if (v.car1 == 0) {
@@ -51,7 +53,9 @@ int& LiftValues::piece(int seat) {
   }
 }
 
-int LiftValues::piece(int seat) const { return const_cast<LiftValues*>(this)->piece(seat); }
+int LiftValues::piece(int seat) const {
+  return const_cast<LiftValues*>(this)->piece(seat);
+}
 
 Tap tapPiece(LiftValues& v, int seat) {
   if (seat < 1 || seat > kPieces) return Tap::Nothing;

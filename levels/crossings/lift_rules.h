@@ -17,9 +17,15 @@ inline constexpr int kToStart = 3;
 
 // Seat numbers: officer k is k (1 to 3), gangster k is k + 3 (4 to 6).
 inline constexpr int kPieces = 6;
-inline int policeSeat(int k) { return k; }
-inline int gangsterSeat(int k) { return k + 3; }
-inline bool isPolice(int seat) { return seat >= 1 && seat <= 3; }
+inline int policeSeat(int k) {
+  return k;
+}
+inline int gangsterSeat(int k) {
+  return k + 3;
+}
+inline bool isPolice(int seat) {
+  return seat >= 1 && seat <= 3;
+}
 
 // The game-wide values of the puzzle, by their names in the game.
 struct LiftValues {
@@ -49,7 +55,9 @@ Tap tapPiece(LiftValues& v, int seat);
 bool pressGo(LiftValues& v, Driver driver);
 
 // A bank is lost when it has at least one officer and more gangsters than officers.
-inline bool bankLost(int police, int gangsters) { return police > 0 && gangsters > police; }
+inline bool bankLost(int police, int gangsters) {
+  return police > 0 && gangsters > police;
+}
 
 struct Judgement {
   bool startLost = false;

@@ -11,7 +11,9 @@ void pour(int& from, int& to, int toHolds) {
 }
 }  // namespace
 
-bool isPump(int which) { return which >= 1 && which <= 5; }
+bool isPump(int which) {
+  return which >= 1 && which <= 5;
+}
 
 Tanks pump(Tanks t, int which) {
   switch (which) {

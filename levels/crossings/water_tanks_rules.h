@@ -26,6 +26,8 @@ bool isPump(int which);
 double needleAngle(int tank5);
 
 // The safe is open exactly while the large tank holds 4 units.
-inline bool solved(const Tanks& t) { return t.tank5 == kGoal; }
+inline bool solved(const Tanks& t) {
+  return t.tank5 == kGoal;
+}
 
 }  // namespace korvane::tanks

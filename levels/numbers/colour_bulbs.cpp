@@ -34,11 +34,11 @@ constexpr BulbKind kBulbs[5] = {
 template <int K>
 class Bulb : public Actor {
  public:
-  void onTap() override { bulbs::press(world().values<BulbValues>(), K); }
-  void onRelease() override { bulbs::release(world().values<BulbValues>(), K); }
+  void onTap() override { bulbs::press(world().template values<BulbValues>(), K); }
+  void onRelease() override { bulbs::release(world().template values<BulbValues>(), K); }
   void onDraw() override {
     const BulbKind& kind = kBulbs[K - 1];
-    setPicture(world().values<BulbValues>().b[K - 1] ? kind.on : kind.off);
+    setPicture(world().template values<BulbValues>().b[K - 1] ? kind.on : kind.off);
     drawSelf();
   }
 };
@@ -47,7 +47,7 @@ class Go : public Actor {
  public:
   // Every start of the scene makes the Go button again, and with it the start values: no
   // sequence, no presses, and a code no typed number matches.
-  void onCreate() override { world().values<BulbValues>() = {}; }
+  void onCreate() override { world().template values<BulbValues>() = {}; }
 
   void onTap() override {
     World& w = world();
@@ -60,7 +60,7 @@ class Go : public Actor {
   }
 
   void onTimer(int k) override {
-    BulbValues& v = world().values<BulbValues>();
+    BulbValues& v = world().template values<BulbValues>();
     apply(k == 0 ? bulbs::timer0(v) : k == 1 ? bulbs::timer1(v) : bulbs::TimerSets{});
   }
 

@@ -1,7 +1,5 @@
 // Level 13: the cable-car rules from tables (boarding, stepping out, Go, trip times, the
 // display), the best crossing found by search, and the scene as a player meets it.
-#include "levels/crossings/cable_car_rules.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "levels/crossings/cable_car_rules.h"
 #include "support/test_game.h"
 
 namespace korvane {

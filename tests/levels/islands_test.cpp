@@ -1,13 +1,12 @@
 // Level 50: the bridges and the walk's step from tables, the four complete walks found by
 // search, and the scene as a player meets it.
-#include "levels/crossings/islands_rules.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
+#include "levels/crossings/islands_rules.h"
 #include "support/test_game.h"
 
 namespace korvane {
@@ -17,8 +16,8 @@ using namespace islands;
 
 TEST(IslandsRules, EveryIslandsBridgesAsTheMapShowsThem) {
   const std::vector<std::vector<int>> neighbours = {
-      {},          {2},         {1, 3, 6},      {2, 4, 5},  {3, 10},   {3, 10},   {2, 11},     {9, 11, 15},
-      {9, 13, 14}, {7, 8, 12},  {4, 5, 12},     {6, 7, 13}, {9, 10, 14}, {8, 11, 14, 15}, {8, 12, 13}, {7, 13}};
+      {},          {2},        {1, 3, 6},  {2, 4, 5},  {3, 10},     {3, 10},         {2, 11},     {9, 11, 15},
+      {9, 13, 14}, {7, 8, 12}, {4, 5, 12}, {6, 7, 13}, {9, 10, 14}, {8, 11, 14, 15}, {8, 12, 13}, {7, 13}};
   for (int a = 1; a <= kIslands; ++a)
     for (int b = 1; b <= kIslands; ++b) {
       bool expected = false;

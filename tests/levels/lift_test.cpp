@@ -1,8 +1,6 @@
 // Levels 43 and 54: the lift rules from tables (boarding, Go, judging the banks), the fewest
 // crossings found by search, and the scenes as a player meets them, also after level 13's
 // cable car or the other lift level has left its marks in the shared values.
-#include "levels/crossings/lift_rules.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "levels/crossings/cable_car_rules.h"
+#include "levels/crossings/lift_rules.h"
 #include "support/test_game.h"
 
 namespace korvane {
@@ -45,11 +44,10 @@ TEST(LiftRules, FirstCrossingsFromATable) {
     std::vector<int> riders;
     bool startLost, farLost;
   } cases[] = {
-      {{P1, P2}, true, false},   // one officer left with three gangsters
-      {{M1, M2}, false, false},  // no officer on the far bank; three against one behind
-      {{P1, M1}, false, false},  // one against one, two against two
-      {{M3}, false, false},
-      {{P2}, true, false},  // two officers against three gangsters
+      {{P1, P2}, true, false},                        // one officer left with three gangsters
+      {{M1, M2}, false, false},                       // no officer on the far bank; three against one behind
+      {{P1, M1}, false, false},                       // one against one, two against two
+      {{M3}, false, false},     {{P2}, true, false},  // two officers against three gangsters
   };
   for (const Case& c : cases) {
     LiftValues v;
@@ -94,10 +92,10 @@ TEST(LiftRules, SeatsAndTheEndOfAnAttempt) {
   EXPECT_EQ(std::tie(v.car1, v.car2), std::make_tuple(P2, P1));
   ASSERT_TRUE(pressGo(v, Driver::Anyone));
   EXPECT_EQ(v.car, kToFar);
-  EXPECT_FALSE(pressGo(v, Driver::Anyone));       // travelling
-  EXPECT_EQ(tapPiece(v, P2), Tap::Nothing);       // nobody steps out on the way
+  EXPECT_FALSE(pressGo(v, Driver::Anyone));  // travelling
+  EXPECT_EQ(tapPiece(v, P2), Tap::Nothing);  // nobody steps out on the way
   EXPECT_EQ(tapPiece(v, M2), Tap::Nothing);
-  arrive(v);                                       // one officer left with three gangsters
+  arrive(v);  // one officer left with three gangsters
   EXPECT_EQ(v.fail, 1);
   EXPECT_EQ(tapPiece(v, P2), Tap::SteppedOutFar);  // pieces still move after a lost bank
   EXPECT_EQ(tapPiece(v, P2), Tap::BoardedSeat1);
@@ -108,7 +106,7 @@ TEST(LiftRules, LevelFiftyFourNeedsANumberThreeAboard) {
   struct Case {
     std::vector<int> riders;
     bool goes;
-  } cases[] = {{{P1, M2}, false}, {{P1}, false}, {{M1, M2}, false}, {{P3}, true},
+  } cases[] = {{{P1, M2}, false}, {{P1}, false},    {{M1, M2}, false}, {{P3}, true},
                {{M3}, true},      {{P1, M3}, true}, {{P3, M3}, true}};
   for (const Case& c : cases) {
     LiftValues v;
@@ -192,8 +190,8 @@ class LiftScene {
   Names n_;
 };
 
-const std::vector<std::vector<int>> kWay43 = {{P1, M1}, {P1}, {M2, M3}, {M1},     {P1, P2}, {P1, M2},
-                                              {P1, P3}, {M3}, {M1, M2}, {P1},     {P1, M3}};
+const std::vector<std::vector<int>> kWay43 = {{P1, M1}, {P1}, {M2, M3}, {M1}, {P1, P2}, {P1, M2},
+                                              {P1, P3}, {M3}, {M1, M2}, {P1}, {P1, M3}};
 
 TEST(LiftScene43, PiecesRideTheLiftAndStepOutOnTheirSpots) {
   testing::TestGame g;

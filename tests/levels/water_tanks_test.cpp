@@ -1,12 +1,11 @@
 // Level 39: the two tanks' pours from a table, the fewest taps to 4 units found by search, the
 // gauge, and the scene as a player meets it (the door follows the big tank every frame).
-#include "levels/crossings/water_tanks_rules.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <queue>
 
+#include "levels/crossings/water_tanks_rules.h"
 #include "support/test_game.h"
 
 namespace korvane {
@@ -24,15 +23,14 @@ TEST(WaterTanksRules, EachPumpFromATable) {
       {{5, 0}, 2, {2, 3}}, {{5, 1}, 2, {3, 3}}, {{2, 0}, 2, {0, 2}},  // pour big into small
       {{4, 3}, 2, {4, 3}}, {{0, 2}, 2, {0, 2}},                       // into a full one, from an empty one
       {{4, 3}, 3, {5, 2}}, {{0, 3}, 3, {3, 0}}, {{1, 2}, 3, {3, 0}},  // pour small into big
-      {{5, 2}, 3, {5, 2}}, {{3, 0}, 3, {3, 0}},
-      {{4, 3}, 4, {0, 3}}, {{0, 2}, 4, {0, 2}},  // empty the big one
-      {{4, 3}, 5, {4, 0}}, {{4, 0}, 5, {4, 0}},  // empty the small one
-      {{2, 1}, 0, {2, 1}}, {{2, 1}, 6, {2, 1}},  // no such pump
+      {{5, 2}, 3, {5, 2}}, {{3, 0}, 3, {3, 0}}, {{4, 3}, 4, {0, 3}}, {{0, 2}, 4, {0, 2}},  // empty the big one
+      {{4, 3}, 5, {4, 0}}, {{4, 0}, 5, {4, 0}},                                            // empty the small one
+      {{2, 1}, 0, {2, 1}}, {{2, 1}, 6, {2, 1}},                                            // no such pump
   };
   for (const Case& c : cases) {
     Tanks got = tanks::pump(c.from, c.pump);
-    EXPECT_EQ(got, c.to) << "(" << c.from.tank5 << ", " << c.from.tank3 << ") pump " << c.pump << " gave ("
-                         << got.tank5 << ", " << got.tank3 << ")";
+    EXPECT_EQ(got, c.to) << "(" << c.from.tank5 << ", " << c.from.tank3 << ") pump " << c.pump << " gave (" << got.tank5
+                         << ", " << got.tank3 << ")";
   }
 }
 
@@ -73,9 +71,7 @@ TEST(WaterTanksRules, NeedleTurnsClockwiseWithAWiderLastStep) {
 
 class WaterTanksScene : public ::testing::Test {
  protected:
-  void SetUp() override {
-    g.enterLevel(39);
-  }
+  void SetUp() override { g.enterLevel(39); }
   void tapPumps(std::initializer_list<int> pumps) {
     for (int p : pumps) g.play("tap objPump pump=" + std::to_string(p) + "\n");
   }
