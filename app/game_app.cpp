@@ -23,6 +23,10 @@ std::string resolveContentDir(const std::string& option) {
 std::string hintsUrl(const std::string& contentDir) {
   std::string url = settings::kHintsUrl;
   if (url.find("://") != std::string::npos) return url;
+#ifdef __EMSCRIPTEN__
+  (void)contentDir;
+  return url;  // the page beside the game's own page
+#endif
   std::error_code ec;
   auto abs = std::filesystem::absolute(std::filesystem::path(contentDir) / url, ec);
   return "file://" + (ec ? url : abs.string());

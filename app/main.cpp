@@ -11,6 +11,38 @@
 #include "platform/sdl_backend.h"
 #include "settings.h"
 
+#ifdef __EMSCRIPTEN__
+// The browser build: the content is preloaded at /content, the save folder lives in the browser's
+// lasting storage, and the page runs the frame loop once the saved game has been read back.
+#include <memory>
+
+#include "platform/web_loop.h"
+#include "platform/web_storage.h"
+
+int main() {
+  using namespace korvane;
+  static constexpr const char* kWebSaveDir = "/save";
+  web::mountSaveFolder(kWebSaveDir);
+  if (!initSdl(false)) return 1;
+  AppOptions options;
+  options.saveDir = kWebSaveDir;
+  const std::string contentDir = resolveContentDir(options.contentDir);
+  runInBrowser(
+      [options]() -> World* {
+        static std::unique_ptr<GameApp> app;
+        try {
+          app = std::make_unique<GameApp>(options);
+        } catch (const ContentError& e) {
+          std::cerr << "korvane: " << e.what() << "\n";
+          return nullptr;
+        }
+        app->world().start(kFirstScene);
+        return &app->world();
+      },
+      contentDir + "/fonts");
+  return 0;
+}
+#else
 namespace {
 
 void usage(std::ostream& out) {
@@ -121,3 +153,4 @@ int main(int argc, char** argv) {
   quitSdl();
   return code;
 }
+#endif

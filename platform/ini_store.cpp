@@ -7,6 +7,10 @@
 #include <cstring>
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web_storage.h"
+#endif
+
 // Disk access is kept to the few functions in namespace disk below, so that a platform without
 // POSIX files (browser storage, say) only has to replace those.
 #if !defined(KORVANE_INI_STDIO) && (defined(__unix__) || defined(__APPLE__))
@@ -678,7 +682,12 @@ void IniStore::setReadFaultHook(std::function<bool(const std::string&)> canRead)
 // A group that changed nothing makes no system call at all. A write that failed (disk full, folder
 // gone read-only) is tried again at every later close until it succeeds.
 void IniStore::close() {
-  if (dirty_ && save()) dirty_ = false;
+  if (!dirty_) return;
+  bool ok = save();
+  if (ok) dirty_ = false;
+#ifdef __EMSCRIPTEN__
+  web::saveFolderWritten(ok);  // the browser's copy of the folder is brought up to date
+#endif
 }
 
 }  // namespace korvane

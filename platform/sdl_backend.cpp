@@ -83,8 +83,7 @@ bool Screenshooter::save(const DisplayList& list, const std::string& file, std::
   return true;
 }
 
-namespace {
-
+// The game's key for an SDL key (the browser's frame loop uses it too).
 KeyEvent keyFor(const SDL_Keysym& k) {
   KeyEvent e;
   SDL_Keycode s = k.sym;
@@ -116,8 +115,6 @@ KeyEvent keyFor(const SDL_Keysym& k) {
   }
   return e;
 }
-
-}  // namespace
 
 int runWindow(World& world, const std::string& fontDir) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");

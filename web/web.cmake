@@ -1,0 +1,26 @@
+# The browser build's page: the game as index.html/.js/.wasm/.data, with the manifest, icons,
+# hints page and the service worker beside it (included from CMakeLists.txt when EMSCRIPTEN).
+set(KORVANE_WEB_FLAGS -fwasm-exceptions)
+# EM_ASM blocks name their arguments $0, $1, ...
+target_compile_options(korvane_engine PUBLIC ${KORVANE_WEB_FLAGS} -Wno-dollar-in-identifier-extension)
+set_target_properties(korvane PROPERTIES OUTPUT_NAME index SUFFIX ".html")
+target_link_options(korvane PRIVATE
+  ${KORVANE_WEB_FLAGS}
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=67108864
+  -sEXIT_RUNTIME=0
+  -sMINIFY_HTML=0
+  -lidbfs.js
+  "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html"
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/korvane_pre.js"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
+  "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/content/hints.html")
+set_property(TARGET korvane APPEND PROPERTY LINK_DEPENDS
+  ${CMAKE_SOURCE_DIR}/web/shell.html ${CMAKE_SOURCE_DIR}/web/korvane_pre.js)
+# The content is packed at link time: a changed content file links the page again.
+file(GLOB_RECURSE KORVANE_WEB_CONTENT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+set_property(TARGET korvane APPEND PROPERTY LINK_DEPENDS ${KORVANE_WEB_CONTENT})
+add_custom_command(TARGET korvane POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR} -DOUT=${CMAKE_BINARY_DIR} -P ${CMAKE_SOURCE_DIR}/web/finish.cmake
+  VERBATIM)
