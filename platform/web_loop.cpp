@@ -26,6 +26,7 @@ struct Loop {
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SdlPainter> painter;
   double next = 0;  // when the next frame is due, in milliseconds
+  std::string shownScene;
 };
 
 void stop(Loop& loop, const char* why) {
@@ -107,6 +108,11 @@ void tick(void* arg) {
   if (world.ended()) {
     stop(loop, "ended");
     return;
+  }
+  if (world.sceneName() != loop.shownScene) {
+    // The page knows the live scene (its body's data-scene), for its own use and for tests.
+    loop.shownScene = world.sceneName();
+    EM_ASM({ document.body.dataset.scene = UTF8ToString($0); }, loop.shownScene.c_str());
   }
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(loop.renderer, &ow, &oh);
