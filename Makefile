@@ -5,7 +5,12 @@ PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-d
            libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-dseg xvfb xdotool python3 clang libclang-rt-14-dev \
            libc++-14-dev libc++abi-14-dev
 
-.PHONY: run test build bench shots deps fuzz clean format sanitize portcheck hints
+# The browser build and its test: Emscripten and Debian's source tools build it, Chromium plays it
+# (Node.js and npm, which the browser test also needs, come with the machine).
+WEB ?= build-web
+WEB_PACKAGES = emscripten dpkg-dev chromium python3
+
+.PHONY: run test build bench shots deps fuzz clean format sanitize portcheck hints web web-deps web-test-deps serve
 
 deps:
 	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -26,8 +31,8 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	./$(BUILD)/korvane
 
-test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+test: build web web-test-deps
+	cd $(BUILD) && KORVANE_WEB_TEST_REQUIRED=1 ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory sanitize
 	$(MAKE) --no-print-directory portcheck
 
@@ -62,5 +67,36 @@ fuzz: deps
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
+# The browser version in $(WEB)/: the same sources built with Emscripten, SDL and its libraries
+# built from Debian's source packages the first time (kept in $(WEB)/deps).
+web-deps:
+	@missing=""; for p in $(WEB_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    echo "Installing:$$missing"; apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing >/dev/null; \
+	  else \
+	    echo "Missing packages. Please run:"; echo "  sudo apt-get install -y$$missing"; exit 1; \
+	  fi; \
+	fi
+
+web: web-deps
+	web/build_deps.sh $(WEB)/deps $(JOBS)
+	@[ -f $(WEB)/CMakeCache.txt ] || NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB) -j $(JOBS)
+	@cd $(WEB) && total=0; for f in index.html index.js index.wasm index.data hints.html sw.js manifest.webmanifest icons/*.png; do \
+	  raw=$$(stat -c %s $$f); gz=$$(gzip -9c $$f | wc -c); total=$$((total + gz)); \
+	  printf '  %-22s %9d bytes, %9d compressed\n' $$f $$raw $$gz; done; \
+	  printf 'web: first visit loads %d bytes compressed (%d.%d MB)\n' $$total $$((total / 1000000)) $$((total / 100000 % 10))
+
+# Serves the browser version on http://localhost:8000/ (localhost counts as secure: the service
+# worker and the home-screen install work there).
+serve: web
+	@echo "Korvane on http://localhost:8000/ (Ctrl+C stops)"
+	python3 -m http.server 8000 --bind 127.0.0.1 --directory $(WEB)
+
+# playwright-core for the browser test (it drives Debian's Chromium; no browser is downloaded).
+web-test-deps:
+	@[ -d tests/web/node_modules/playwright-core ] || (cd tests/web && npm ci --no-audit --no-fund)
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan
+	rm -rf $(BUILD) $(BUILD)-asan $(WEB)

@@ -14,11 +14,15 @@ if (!outDir) {
   console.error("usage: node browser_test.mjs WEB_DIR KORVANE_BINARY CONTENT_DIR LEVEL1_WALKTHROUGH OUT_DIR");
   process.exit(2);
 }
+// make test builds the browser version and installs playwright-core first; a plain ctest in a
+// tree without them skips.
+const required = !!process.env.KORVANE_WEB_TEST_REQUIRED;
+function missing(what) {
+  console.log(`${required ? "FAIL" : "SKIP"}: ${what}`);
+  process.exit(required ? 1 : 77);
+}
 for (const f of ["index.html", "index.js", "index.wasm", "index.data", "sw.js"]) {
-  if (!fs.existsSync(path.join(webDir, f))) {
-    console.error(`browser test: ${path.join(webDir, f)} is missing: run make web first`);
-    process.exit(1);
-  }
+  if (!fs.existsSync(path.join(webDir, f))) missing(`${path.join(webDir, f)} is missing: make web builds it`);
 }
 fs.mkdirSync(outDir, { recursive: true });
 
@@ -26,8 +30,7 @@ let chromium;
 try {
   ({ chromium } = await import("playwright-core"));
 } catch (e) {
-  console.error("browser test: playwright-core is not installed (make web-test-deps installs it): " + e.message);
-  process.exit(1);
+  missing("playwright-core is not installed (make web-test-deps installs it): " + e.message);
 }
 
 function findChromium() {
