@@ -21,6 +21,14 @@ std::string defaultSaveDir() {
   return dir;
 }
 
+std::string programFolder() {
+  char* p = SDL_GetBasePath();
+  if (!p) return {};
+  std::string dir = p;
+  SDL_free(p);
+  return dir;
+}
+
 bool initSdl(bool headless) {
   if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
