@@ -13,6 +13,9 @@ class SdlPainter;
 // The folder for the save file: SDL's per-user preference folder (created if missing).
 std::string defaultSaveDir();
 
+// The name the desktop knows the game by (its launcher entry, icon and window class).
+inline constexpr const char* kDesktopName = "net.korvane.Korvane";
+
 // The folder the running program is in ("" when it cannot be told).
 std::string programFolder();
 
