@@ -23,8 +23,8 @@ void drawSaveNote(World& w, long visitStart) {
   if (t.reason.empty()) return;
   if (visitStart >= 0 && w.frameNumber() - std::max(visitStart, t.since) >= kSaveNoteFrames) return;
   const std::string text = saveNoteText(w);
-  // fontA12 runs about 8 px a character; the strip is a little wider than the text.
-  const double width = 16 + 8.0 * static_cast<double>(text.size());
+  // fontA12 runs about 7 px a character; the strip is a little wider than the text.
+  const double width = 20 + 7.2 * static_cast<double>(text.size());
   const double height = 22;
   const double x = 6, y = w.sceneHeight() - height - 6;
   const TextStyle kept = w.textStyle();

@@ -175,7 +175,8 @@ Read readFile(const std::string& path, std::string& out, std::size_t limit) {
   out.clear();
   // O_NONBLOCK so that a pipe or device put in the file's place cannot hang the game.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return errno == ENOENT ? Read::Missing : Read::Failed;
+  // No file there at all (ENOTDIR: the folder it would be in is not a folder) is a first run.
+  if (fd < 0) return (errno == ENOENT || errno == ENOTDIR) ? Read::Missing : Read::Failed;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
@@ -297,7 +298,7 @@ Read readFile(const std::string& path, std::string& out, std::size_t limit) {
   out.clear();
   errno = 0;
   std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return errno == ENOENT ? Read::Missing : Read::Failed;
+  if (f == nullptr) return (errno == ENOENT || errno == ENOTDIR) ? Read::Missing : Read::Failed;
   out.resize(limit);
   std::size_t got = std::fread(out.data(), 1, limit, f);
   bool failed = std::ferror(f) != 0;
