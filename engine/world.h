@@ -22,9 +22,10 @@ namespace korvane {
 inline constexpr int kFramesPerSecond = 30;
 
 struct WorldServices {
-  Store* store = nullptr;
+  Store* store = nullptr;  // the save record
   AdService* ads = nullptr;
   Browser* browser = nullptr;
+  Store* settings = nullptr;  // the game's own settings (sound, window), kept apart from the save record
 };
 
 class World {
@@ -134,6 +135,8 @@ class World {
 
   // --- services ----------------------------------------------------------------
   Store& store() { return *services_.store; }
+  // The settings store; the save record's store when the game gave none.
+  Store& settings() { return services_.settings ? *services_.settings : *services_.store; }
   AdService& ads() { return *services_.ads; }
   Browser& browser() { return *services_.browser; }
   const PictureBook& pictures() const { return pictures_; }

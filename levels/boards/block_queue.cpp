@@ -24,10 +24,7 @@ class QueueCtrl : public Actor {
   void onCreate() override {
     World& w = world();
     BlockQueueValues& v = w.values<BlockQueueValues>();
-    v = BlockQueueValues{};
-    v.whereami = 1;
-    v.show = 1;
-    v.notFailed = 0;
+    v = BlockQueueValues{};  // whereami 1, show 1, notFailed 0
     w.reseed();
     std::array<int, bq::kDealSwaps> draws{};
     for (int& d : draws) d = w.random(bq::kSwapKinds - 1) + 1;
@@ -40,12 +37,15 @@ class QueueCtrl : public Actor {
     v.show = 0;
     v.notFailed = 1;
   }
-  void onDraw() override {}
 };
 
 // One of the seven blocks; its number is block[cblock].
 class QueueBlock : public Actor {
  public:
+  void onSceneStart() override {
+    if (blockNumber() == 0) world().warn(world().sceneName() + ": objBlock83 needs cblock 1 to 7");
+  }
+
   void onRelease() override {
     World& w = world();
     BlockQueueValues& v = w.values<BlockQueueValues>();

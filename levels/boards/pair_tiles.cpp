@@ -43,6 +43,7 @@ class PairTile : public Actor {
     double b = setupNumber("bblock", 0);
     int k = static_cast<int>(b);
     tile_ = k == b && k >= 1 && k <= pt::kTiles ? k : 0;
+    if (tile_ == 0) world().warn(world().sceneName() + ": objBlock90 needs bblock 1 to 30");
     motif_ = tile_ ? world().values<PairTilesValues>().pic[tile_] : 0;
     myPicShow = motifPicture(motif_);
   }

@@ -3,9 +3,8 @@
 namespace korvane::animals {
 
 const Animal kAnimals[kAnimalCount] = {
-    {"elephant", "sprElephant", 3}, {"lion", "sprLion", 4},   {"snake", "sprSnake", 7},
-    {"giraffe", "sprGiraffe", 2},   {"zebra", "sprZebra", 9}, {"bear", "sprBear", 8},
-    {"leopard", "sprLeapard", 6},
+    {"elephant", "sprElephant", 3}, {"lion", "sprLion", 4}, {"snake", "sprSnake", 7},     {"giraffe", "sprGiraffe", 2},
+    {"zebra", "sprZebra", 9},       {"bear", "sprBear", 8}, {"leopard", "sprLeapard", 6},
 };
 
 const Animal& animalOf(int draw) {

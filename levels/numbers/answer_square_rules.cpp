@@ -2,9 +2,13 @@
 
 namespace korvane::sums {
 
-Circles startCircles() { return {0, 7, 5, 1, 1, 1, 1, 1, 1, 4, 12}; }
+Circles startCircles() {
+  return {0, 7, 5, 1, 1, 1, 1, 1, 1, 4, 12};
+}
 
-int next(int n) { return n >= 1 && n < 12 ? n + 1 : 1; }
+int next(int n) {
+  return n >= 1 && n < 12 ? n + 1 : 1;
+}
 
 std::array<int, 4> squareSums(const Circles& n) {
   return {n[1] + n[2] + n[3] + n[4], n[7] + n[8] + n[9] + n[10], n[4] + n[6] + n[10], n[1] + n[5] + n[7]};

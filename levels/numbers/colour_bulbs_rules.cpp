@@ -3,8 +3,12 @@
 namespace korvane::bulbs {
 
 namespace {
-bool isBulb(int k) { return k >= 1 && k <= 5; }
-int& bulb(BulbValues& v, int k) { return v.b[static_cast<std::size_t>(k - 1)]; }
+bool isBulb(int k) {
+  return k >= 1 && k <= 5;
+}
+int& bulb(BulbValues& v, int k) {
+  return v.b[static_cast<std::size_t>(k - 1)];
+}
 // The bulb of the show's current step, or 0 outside the show.
 int stepBulb(const BulbValues& v) {
   return v.seq >= 1 && v.seq <= 5 ? v.c[static_cast<std::size_t>(v.seq - 1)] : 0;
@@ -52,6 +56,8 @@ void release(BulbValues& v, int k) {
   bulb(v, k) = 0;
 }
 
-bool matches(const BulbValues& v) { return v.click == v.c; }
+bool matches(const BulbValues& v) {
+  return v.click == v.c;
+}
 
 }  // namespace korvane::bulbs

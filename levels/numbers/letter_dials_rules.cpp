@@ -2,7 +2,9 @@
 
 namespace korvane::dials {
 
-int next(int let) { return let >= 1 && let < kLetters ? let + 1 : 1; }
+int next(int let) {
+  return let >= 1 && let < kLetters ? let + 1 : 1;
+}
 
 std::string letterAt(int let) {
   if (let < 1 || let > kLetters) let = 1;

@@ -5,7 +5,9 @@
 namespace korvane::grids {
 
 namespace {
-bool inPlay(int k, int top) { return k >= 1 && k <= top && k < 10; }
+bool inPlay(int k, int top) {
+  return k >= 1 && k <= top && k < 10;
+}
 }  // namespace
 
 int step(Grid& grid, int cell, int value, int top) {

@@ -38,8 +38,12 @@ Angles scrambled() {
   return a;
 }
 
-bool upright(double angle) { return angle == 0 || angle == 360; }
+bool upright(double angle) {
+  return angle == 0 || angle == 360;
+}
 
-bool allUpright(const Angles& a) { return upright(a[0]) && upright(a[1]) && upright(a[2]); }
+bool allUpright(const Angles& a) {
+  return upright(a[0]) && upright(a[1]) && upright(a[2]);
+}
 
 }  // namespace korvane::wheels

@@ -23,8 +23,8 @@ TEST(BulbRules, TheCodeIsTheProductOfTheSequenceTimes123) {
     Seq sequence;
     double code;
   } cases[] = {
-      {{1, 1, 1, 1, 1}, 123},      {{1, 2, 3, 4, 5}, 14760},  {{5, 4, 3, 2, 1}, 14760},
-      {{5, 5, 5, 5, 5}, 384375},   {{3, 4, 4, 1, 2}, 11808},
+      {{1, 1, 1, 1, 1}, 123},    {{1, 2, 3, 4, 5}, 14760}, {{5, 4, 3, 2, 1}, 14760},
+      {{5, 5, 5, 5, 5}, 384375}, {{3, 4, 4, 1, 2}, 11808},
   };
   for (const Case& c : cases) EXPECT_EQ(bulbs::codeOf(c.sequence), c.code);
   EXPECT_EQ(bulbCodeText(14760), "14760");

@@ -33,8 +33,10 @@ TEST(LetterDialRules, TheDialsMustSpellTheWordPlaceByPlace) {
     L letters;
     bool spells;
   } cases[] = {
-      {{"C", "A", "N", "D", "L", "E"}, true},  {{"A", "A", "A", "A", "A", "A"}, false},
-      {{"E", "L", "D", "N", "A", "C"}, false}, {{"C", "A", "N", "D", "L", "O"}, false},
+      {{"C", "A", "N", "D", "L", "E"}, true},
+      {{"A", "A", "A", "A", "A", "A"}, false},
+      {{"E", "L", "D", "N", "A", "C"}, false},
+      {{"C", "A", "N", "D", "L", "O"}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(dials::spells(c.letters, "CANDLE"), c.spells);
   EXPECT_FALSE(dials::spells(L{"C", "A", "N", "D", "L", "E"}, "CANDLES"));
@@ -89,8 +91,7 @@ TEST_F(DialGame, TheWordOpensTheSafeAndAnyTapClosesItAgain) {
   g.play("frames 1\n");
   EXPECT_EQ(drawnOn(3), "N");
   EXPECT_EQ(g.saveValue("Level53"), "1");
-  EXPECT_EQ(g.world().values<LetterDialValues>().l,
-            (std::array<std::string, 6>{"C", "A", "N", "D", "L", "E"}));
+  EXPECT_EQ(g.world().values<LetterDialValues>().l, (std::array<std::string, 6>{"C", "A", "N", "D", "L", "E"}));
   turn(2, 1);
   EXPECT_EQ(door(), "sprSafeDoorClose");
   turn(2, 14);  // B on to O, and back to A

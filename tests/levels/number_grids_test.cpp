@@ -107,7 +107,8 @@ TEST(NumberGridRules, TheLinksOfLevel52) {
       {{2, 1, 4, 3, 6, 5, 7, 8}, grids::LinkVerdict::Fails},  // cells 1 and 4 hold 2 and 3
       {{1, 2, 3, 4, 5, 6, 8, 7}, grids::LinkVerdict::Fails},  // cells 6 and 8 hold 6 and 7
   };
-  for (const Case& c : cases) EXPECT_EQ(grids::linkTest(grid(c.cells), links, 8), c.verdict) << c.cells[0] << c.cells[1] << c.cells[2];
+  for (const Case& c : cases)
+    EXPECT_EQ(grids::linkTest(grid(c.cells), links, 8), c.verdict) << c.cells[0] << c.cells[1] << c.cells[2];
 }
 
 // The level data of the two Fubuki squares: with the given numbers it uses 1 to 9 once each, it
@@ -116,7 +117,7 @@ TEST(NumberGridData, EachFubukiSolutionIsTheOnlyOneThatFitsItsPrintedSums) {
   struct Case {
     int level;
     const grids::Solution* solution;
-    std::map<int, int> given;  // cell -> number, drawn in the backdrop
+    std::map<int, int> given;    // cell -> number, drawn in the backdrop
     double rowSumX, columnSumY;  // where the scene puts the slates' labels
   } cases[] = {
       {36, &level36Solution(), {{6, 8}, {9, 2}}, 503, 411},
@@ -177,7 +178,9 @@ TEST(NumberGridData, EachFubukiSolutionIsTheOnlyOneThatFitsItsPrintedSums) {
 
 // --- played in the scenes --------------------------------------------------------
 
-std::string door(TestGame& g) { return g.world().find("objSafeDoor")->pictureName(); }
+std::string door(TestGame& g) {
+  return g.world().find("objSafeDoor")->pictureName();
+}
 
 // Taps the cell with `function` until it shows `number`.
 void setCell(TestGame& g, const std::string& type, int cell, int number) {

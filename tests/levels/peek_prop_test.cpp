@@ -12,16 +12,16 @@ using testing::TestGame;
 
 TEST(PeekProp, ATapOpensTheNextShutsAndAResetStartsItShut) {
   TestGame g;
-  g.enterLevel(66);
-  Actor* drawer = g.world().find("objPeekProp");
-  ASSERT_NE(drawer, nullptr);
-  EXPECT_EQ(drawer->pictureName(), "sprL66Drawer");
+  g.enterLevel(85);
+  Actor* box = g.world().find("objPeekProp");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->pictureName(), "sprL85Cupboard");
   g.play("tap objPeekProp\n");
-  EXPECT_EQ(drawer->pictureName(), "sprL66DrawerOpen");
+  EXPECT_EQ(box->pictureName(), "sprL85CupboardOpen");
   g.play("tap objPeekProp\n");
-  EXPECT_EQ(drawer->pictureName(), "sprL66Drawer");
+  EXPECT_EQ(box->pictureName(), "sprL85Cupboard");
   g.play("tap objPeekProp\ntap obJReset\nframes 1\n");
-  EXPECT_EQ(g.world().find("objPeekProp")->pictureName(), "sprL66Drawer");
+  EXPECT_EQ(g.world().find("objPeekProp")->pictureName(), "sprL85Cupboard");
 }
 
 TEST(PeekProp, ItsTextShowsOnlyWhileOpenInItsOwnFont) {

@@ -22,7 +22,7 @@ TEST(WheelRules, TurningKeepsAnglesFrom0To360) {
     bool forward;
     double by, gives;
   } cases[] = {
-      {320, true, 40, 360}, {360, true, 40, 40}, {0, true, 40, 40},  {280, true, 80, 360},
+      {320, true, 40, 360}, {360, true, 40, 40}, {0, true, 40, 40},   {280, true, 80, 360},
       {40, false, 80, 320}, {80, false, 80, 0},  {0, false, 40, 320}, {360, false, 40, 320},
   };
   for (const Case& c : cases)

@@ -1,0 +1,33 @@
+#include "levels/interactions/tap_prop.h"
+
+#include "engine/world.h"
+
+namespace korvane {
+
+namespace {
+
+class TapProp : public Actor {
+ public:
+  void onSceneStart() override {
+    setPicture(setupText("picture"));
+    depth = setupNumber("depth", 0);
+    xscale = yscale = setupNumber("scale", 1);
+  }
+  void onTap() override {
+    const std::string placed = setupText("picture"), other = setupText("other");
+    if (other.empty()) return;
+    setPicture(pictureName() == other ? placed : other);
+  }
+};
+
+}  // namespace
+
+void registerTapProp(ActorTypes& types, LevelBook&) {
+  types.add<TapProp>("objTapProp", "",
+                     {{"picture", SetupKind::Picture},
+                      {"other", SetupKind::Picture},
+                      {"depth", SetupKind::Number},
+                      {"scale", SetupKind::Number}});
+}
+
+}  // namespace korvane

@@ -1,0 +1,11 @@
+#pragma once
+// Small answers to a tap in the picture levels: a drawer that opens, a lamp that lights, a bell
+// that rings. objTapProp shows its picture as placed; each tap swaps it for its other picture and
+// back. Nothing is kept: every start of the scene shows it as placed. Set-up values: picture
+// (required), other (the picture after a tap; without it a tap changes nothing), depth (default
+// 0), scale (default 1).
+namespace korvane {
+class ActorTypes;
+class LevelBook;
+void registerTapProp(ActorTypes& types, LevelBook& levels);
+}  // namespace korvane
