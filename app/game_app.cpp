@@ -41,12 +41,14 @@ GameApp::GameApp(const AppOptions& options) {
   for (const std::string& name : needed)
     if (!scenes_.find(name)) throw ContentError::at(contentDir_ + "/scenes/" + name + ".scene", 0, "the scene is missing");
   store_ = std::make_unique<IniStore>(saveDir_);
+  settings_ = std::make_unique<IniStore>(saveDir_, kSettingsFile, "Settings");
   if (options.headless)
     browser_ = std::make_unique<RecordingBrowser>();
   else
     browser_ = std::make_unique<SystemBrowser>();
   WorldServices services;
   services.store = store_.get();
+  services.settings = settings_.get();
   services.ads = &ads_;
   services.browser = browser_.get();
   world_ = std::make_unique<World>(types_, pictures_, scenes_, services);

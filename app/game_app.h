@@ -35,6 +35,7 @@ class GameApp {
   World& world() { return *world_; }
   HouseBanner& ads() { return ads_; }
   IniStore& store() { return *store_; }
+  IniStore& settings() { return *settings_; }
   Browser& browser() { return *browser_; }
   RecordingBrowser* recordingBrowser() { return dynamic_cast<RecordingBrowser*>(browser_.get()); }
   const std::string& contentDir() const { return contentDir_; }
@@ -49,10 +50,14 @@ class GameApp {
   PictureBook pictures_;
   SceneBook scenes_;
   std::unique_ptr<IniStore> store_;
+  std::unique_ptr<IniStore> settings_;
   HouseBanner ads_;
   std::unique_ptr<Browser> browser_;
   std::unique_ptr<World> world_;
 };
+
+// The game's own settings (sound, window), beside the save record in the save folder.
+inline constexpr const char* kSettingsFile = "Korvane-settings.ini";
 
 // The first scene of every run.
 inline constexpr const char* kFirstScene = "rm000_Start_Screen";

@@ -22,9 +22,10 @@ namespace korvane {
 inline constexpr int kFramesPerSecond = 30;
 
 struct WorldServices {
-  Store* store = nullptr;
+  Store* store = nullptr;  // the save record
   AdService* ads = nullptr;
   Browser* browser = nullptr;
+  Store* settings = nullptr;  // the game's own settings (sound, window), kept apart from the save record
 };
 
 class World {
@@ -123,8 +124,8 @@ class World {
   void moveTo(double x, double y);
   void keyPress(const KeyEvent& key);
   bool buttonDown() const { return buttonDown_; }
-  // Where the pointer was at the last press, release or move handled (for tap handlers that
-  // need the exact point, such as one hand of a clock lying over another).
+  // Where the latest press, release or move handled was (scene coordinates); during a tap, the
+  // tapped point (for tap handlers that need the exact point, such as one clock hand over another).
   double pointerX() const { return pointerX_; }
   double pointerY() const { return pointerY_; }
 
@@ -134,6 +135,8 @@ class World {
 
   // --- services ----------------------------------------------------------------
   Store& store() { return *services_.store; }
+  // The settings store; the save record's store when the game gave none.
+  Store& settings() { return services_.settings ? *services_.settings : *services_.store; }
   AdService& ads() { return *services_.ads; }
   Browser& browser() { return *services_.browser; }
   const PictureBook& pictures() const { return pictures_; }

@@ -25,7 +25,6 @@ namespace korvane {
 
 namespace {
 
-constexpr std::string_view kGameData = "GameData";
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
@@ -369,13 +368,13 @@ bool IniDocument::CaseLess::operator()(std::string_view a, std::string_view b) c
   return a.size() < b.size();
 }
 
-IniDocument::IniDocument() {
-  sections_.push_back(Section{std::string(kGameData), {}, {}});
-  bytes_ = kGameData.size() + 3;  // "[GameData]\n"
+IniDocument::IniDocument(std::string_view mainSection) {
+  sections_.push_back(Section{std::string(mainSection), {}, {}});
+  bytes_ = mainSection.size() + 3;  // "[GameData]\n"
 }
 
-IniDocument IniDocument::parse(std::string_view bytes) {
-  IniDocument doc;
+IniDocument IniDocument::parse(std::string_view bytes, std::string_view mainSection) {
+  IniDocument doc(mainSection);
   if (bytes.size() > kMaxFileBytes) {
     // Only the start of an enormous file is read, up to its last whole line.
     bytes = bytes.substr(0, kMaxFileBytes);
@@ -407,7 +406,7 @@ IniDocument IniDocument::parse(std::string_view bytes) {
       if (close == std::string_view::npos) continue;
       std::string_view name = trim(t.substr(1, close - 1));
       if (name.empty()) continue;
-      if (sameNoCase(name, kGameData)) {
+      if (sameNoCase(name, doc.sections_[0].name)) {
         section = 0;
         isPending = false;
       } else {
@@ -532,10 +531,12 @@ std::vector<IniDocument::Line> IniDocument::lines() const {
 
 // ---- IniStore ----------------------------------------------------------------------------------
 
-IniStore::IniStore(std::string folder) : folder_(std::move(folder)) {
+IniStore::IniStore(std::string folder, std::string fileName, std::string mainSection)
+    : folder_(std::move(folder)), section_(std::move(mainSection)) {
+  doc_ = IniDocument::parse({}, section_);
   path_ = folder_;
   if (!path_.empty() && path_.back() != '/') path_ += '/';
-  path_ += "Korvane.ini";
+  path_ += fileName;
   disk::makeFolders(folder_);
 }
 
@@ -561,7 +562,7 @@ void IniStore::load() {
   MainRead m = readMain(main);
   disk::Read r = m == MainRead::Missing ? disk::Read::Missing : m == MainRead::Failed ? disk::Read::Failed : disk::Read::Done;
   if (usable(r, main)) {
-    doc_ = IniDocument::parse(main);
+    doc_ = IniDocument::parse(main, section_);
     mainGood_ = true;
     return;
   }
@@ -578,9 +579,9 @@ void IniStore::load() {
   }
   std::string backup;
   disk::Read rb = disk::readFile(path_ + ".bak", backup, limit);
-  if (usable(rb, backup)) doc_ = IniDocument::parse(backup);
-  else if (r == disk::Read::Done) doc_ = IniDocument::parse(main);
-  else if (rb == disk::Read::Done) doc_ = IniDocument::parse(backup);
+  if (usable(rb, backup)) doc_ = IniDocument::parse(backup, section_);
+  else if (r == disk::Read::Done) doc_ = IniDocument::parse(main, section_);
+  else if (rb == disk::Read::Done) doc_ = IniDocument::parse(backup, section_);
 }
 
 IniStore::MainRead IniStore::readMain(std::string& bytes) {
@@ -601,7 +602,7 @@ bool IniStore::mainMayBeWritten() {
   MainRead r = readMain(main);
   if (r == MainRead::Failed) return false;
   if (r == MainRead::Done && !main.empty() && main.find('\0') == std::string::npos) {
-    IniDocument now = IniDocument::parse(main);
+    IniDocument now = IniDocument::parse(main, section_);
     for (const Write& w : meanwhile_) {
       if (w.isNumber)
         now.writeNumber(w.key, w.number);

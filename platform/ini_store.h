@@ -26,7 +26,9 @@ class IniDocument {
   static constexpr std::size_t kMaxLineBytes = 4096;
 
   // Reads whatever can be read from the bytes of a file; damaged parts are skipped.
-  static IniDocument parse(std::string_view bytes);
+  // `mainSection` is the section the reads and writes use, written first ([GameData] for the
+  // save record).
+  static IniDocument parse(std::string_view bytes, std::string_view mainSection = "GameData");
   // The file's text: [GameData] first, then any other sections that were read; LF line ends.
   std::string serialise() const;
 
@@ -59,7 +61,7 @@ class IniDocument {
     std::map<std::string, std::size_t, CaseLess> index;
   };
 
-  IniDocument();
+  explicit IniDocument(std::string_view mainSection);
   const Entry* find(std::string_view key) const;
   bool put(std::size_t section, std::string_view key, std::string_view value, std::size_t limit);
 
@@ -69,8 +71,9 @@ class IniDocument {
 
 class IniStore : public Store {
  public:
-  // The file is folder + "/Korvane.ini"; folder is created if missing.
-  explicit IniStore(std::string folder);
+  // The file is folder + "/" + fileName, its keys in section mainSection; folder is created if
+  // missing. The save record is the default; the game's own settings use another file.
+  explicit IniStore(std::string folder, std::string fileName = "Korvane.ini", std::string mainSection = "GameData");
   const std::string& path() const;
 
   void open() override;
@@ -101,7 +104,7 @@ class IniStore : public Store {
   MainRead readMain(std::string& bytes);
   bool mainMayBeWritten();
 
-  std::string folder_, path_;
+  std::string folder_, section_, path_;
   IniDocument doc_ = IniDocument::parse({});
   bool loaded_ = false;
   bool dirty_ = false;     // memory holds changes the disk lacks

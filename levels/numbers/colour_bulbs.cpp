@@ -13,7 +13,84 @@ std::string bulbCodeText(double code) {
   return std::to_string(static_cast<long long>(code));
 }
 
-void registerColourBulbs(ActorTypes&, LevelBook& levels) {
+namespace {
+
+constexpr Colour kCodeColour{0xF4, 0xD3, 0x5E, 255};
+
+struct BulbKind {
+  const char* type;
+  const char* on;
+  const char* off;
+};
+// Bulb 1 to 5, each with its own glass shape: round, star, triangle, square, diamond.
+constexpr BulbKind kBulbs[5] = {
+    {"objBulbBrown", "sprBulbBrownOn", "sprBulbBrownOff"},
+    {"objBulbYellow", "sprBulbYellowOn", "sprBulbYellowOff"},
+    {"objBulbGreen", "sprBulbGreenOn", "sprBulbGreenOff"},
+    {"objBulbOrange", "sprBulbOrangeOn", "sprBulbOrangeOff"},
+    {"objBulbBlue", "sprBulbBlueOn", "sprBulbBlueOff"},
+};
+
+template <int K>
+class Bulb : public Actor {
+ public:
+  void onTap() override { bulbs::press(world().template values<BulbValues>(), K); }
+  void onRelease() override { bulbs::release(world().template values<BulbValues>(), K); }
+  void onDraw() override {
+    const BulbKind& kind = kBulbs[K - 1];
+    setPicture(world().template values<BulbValues>().b[K - 1] ? kind.on : kind.off);
+    drawSelf();
+  }
+};
+
+class Go : public Actor {
+ public:
+  // Every start of the scene makes the Go button again, and with it the start values: no
+  // sequence, no presses, and a code no typed number matches.
+  void onCreate() override { world().template values<BulbValues>() = {}; }
+
+  void onTap() override {
+    World& w = world();
+    BulbValues& v = w.values<BulbValues>();
+    v.code = 0;
+    w.reseed();
+    std::array<int, 5> sequence{};
+    for (int& k : sequence) k = w.random(4) + 1;
+    apply(bulbs::go(v, sequence));
+  }
+
+  void onTimer(int k) override {
+    BulbValues& v = world().template values<BulbValues>();
+    apply(k == 0 ? bulbs::timer0(v) : k == 1 ? bulbs::timer1(v) : bulbs::TimerSets{});
+  }
+
+  void onDraw() override {
+    drawSelf();
+    World& w = world();
+    const BulbValues& v = w.values<BulbValues>();
+    if (!bulbs::matches(v)) return;
+    w.setFont("fontLCD");
+    w.setColour(kCodeColour);
+    w.setAlign(HAlign::Left, VAlign::Middle);
+    w.drawText(x + 150, y, bulbCodeText(v.code));
+  }
+
+ private:
+  void apply(const bulbs::TimerSets& t) {
+    if (t.timer0 > 0) setTimer(0, t.timer0);
+    if (t.timer1 > 0) setTimer(1, t.timer1);
+  }
+};
+
+}  // namespace
+
+void registerColourBulbs(ActorTypes& types, LevelBook& levels) {
+  types.add<Bulb<1>>(kBulbs[0].type, kBulbs[0].off);
+  types.add<Bulb<2>>(kBulbs[1].type, kBulbs[1].off);
+  types.add<Bulb<3>>(kBulbs[2].type, kBulbs[2].off);
+  types.add<Bulb<4>>(kBulbs[3].type, kBulbs[3].off);
+  types.add<Bulb<5>>(kBulbs[4].type, kBulbs[4].off);
+  types.add<Go>("objLevel41Go", "sprL41Go");
   levels.runCode(41, "code", [](World& w) { return bulbCodeText(w.values<BulbValues>().code); });
 }
 

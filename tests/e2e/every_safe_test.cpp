@@ -14,6 +14,7 @@ TEST(EverySafe, OpensWithItsCodeOnTheKeypad) {
   const AnswerTable& table = *g.world().values<GameContent>().answers;
   int tried = 0;
   for (const AnswerEntry& e : table.entries()) {
+    if (e.rules.empty()) continue;  // a puzzle-only level: its safe has no code
     const AnswerRule& green = e.rules.back();
     if (green.conditions.front().kind != ConditionKind::Equals) continue;  // codes made while playing
     std::string level = std::to_string(e.level);

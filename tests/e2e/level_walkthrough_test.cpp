@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "core/save_keys.h"
+#include "flow/answer_rules.h"
 #include "support/test_game.h"
 
 namespace korvane {
@@ -53,7 +54,8 @@ TEST_P(LevelWalkthrough, SolvesItsLevelFromEnteringToThePraiseScreen) {
   }
   ASSERT_EQ(play(g, enter, "enter"), "");
   ASSERT_EQ(play(g, readFile(walkthroughFile(n)), walkthroughFile(n)), "");
-  EXPECT_EQ(g.world().sceneName(), "rmInterLevel");
+  // The last level's walkthrough goes on through its praise to the ending.
+  EXPECT_EQ(g.world().sceneName(), n == kLastLevel ? "rmEnding" : "rmInterLevel");
   EXPECT_EQ(g.saveValue("CurrentLevel"), std::to_string(n + 1));
   EXPECT_EQ(g.saveValue("LevelOpen" + std::to_string(n + 1)), "1");
 }
@@ -69,7 +71,7 @@ TEST(WholeGame, PlaysEveryLevelInOrderFromNewGame) {
   int reached = 0;
   for (int n = 1; n <= kLastLevel && hasWalkthrough(n); ++n) {
     ASSERT_EQ(play(g, readFile(walkthroughFile(n)), walkthroughFile(n)), "") << "in the chain after level " << reached;
-    ASSERT_EQ(g.world().sceneName(), "rmInterLevel") << walkthroughFile(n);
+    ASSERT_EQ(g.world().sceneName(), n == kLastLevel ? "rmEnding" : "rmInterLevel") << walkthroughFile(n);
     reached = n;
   }
   std::string gaps;
@@ -78,11 +80,20 @@ TEST(WholeGame, PlaysEveryLevelInOrderFromNewGame) {
   std::cout << "whole game: played levels 1 to " << reached << " in one run"
             << (gaps.empty() ? "; every level has its walkthrough" : "; levels without a walkthrough:" + gaps) << "\n";
   if (reached == kLastLevel) {
-    ASSERT_EQ(play(g, "tap objContinue\nexpect scene rmEnding\n", "ending"), "");
+    ASSERT_EQ(play(g, "expect scene rmEnding\n", "ending"), "");
   }
-  // Every level played is behind the player: its safe record cleared, the next one unlocked.
+  // Every level played is behind the player and the next one unlocked. A safe opened on the
+  // keypad had its record cleared by the return start that showed it open; a puzzle that opened
+  // its safe itself leaves its record standing.
+  const AnswerTable table = loadAnswerTable(std::string(KORVANE_CONTENT_DIR) + "/answers.txt");
   for (int n = 1; n <= reached; ++n) {
-    EXPECT_EQ(g.saveValue(save::levelKey(n)), "0") << n;
+    const AnswerEntry* e = table.find(n);
+    const bool keypad = e && !e->rules.empty();
+    if (keypad) {
+      EXPECT_EQ(g.saveValue(save::levelKey(n)), "0") << n;
+    } else {
+      EXPECT_EQ(g.saveValue(save::levelKey(n)), "1") << n;
+    }
     EXPECT_EQ(g.saveValue(save::levelOpenKey(n + 1)), "1") << n + 1;
   }
   if (reached > 0) {

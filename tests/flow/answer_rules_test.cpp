@@ -302,15 +302,18 @@ TEST_F(GameAnswerTable, HasExactlyTheLevelsWithKeypadCodes) {
                                              {83, 83}, {85, 87}, {89, 89}});
   ASSERT_EQ(expected.size(), 75u);
   std::set<int> actual;
-  for (const AnswerEntry& e : table_->entries()) actual.insert(e.level);
+  for (const AnswerEntry& e : table_->entries())
+    if (!e.rules.empty()) actual.insert(e.level);
   EXPECT_EQ(actual, expected);
   // These safes open only through their puzzles: no entry, or one with hints and no rules.
+  // Puzzle-only levels have no entry, or one with its clue, hints and way but no rules.
   for (int level : {22, 36, 39, 51, 52, 53, 56, 58, 62, 75, 77, 82, 84, 88, 90}) {
     const AnswerEntry* e = table_->find(level);
     EXPECT_TRUE(e == nullptr || e->rules.empty()) << level;
   }
 
   for (const AnswerEntry& e : table_->entries()) {
+    if (e.rules.empty()) continue;
     int greens = 0;
     for (const AnswerRule& r : e.rules) greens += r.colour == AnswerColour::Green;
     EXPECT_EQ(greens, 1) << "level " << e.level;
@@ -322,6 +325,7 @@ TEST_F(GameAnswerTable, GreenRulesAndCodeLengths) {
   std::map<std::size_t, int> lengths;
   int fixedCodes = 0;
   for (const AnswerEntry& e : table_->entries()) {
+    if (e.rules.empty()) continue;  // a puzzle-only level
     const AnswerRule& green = greenRule(e);
     const std::size_t expectedConditions = e.level == 76 ? 2 : 1;
     ASSERT_EQ(green.conditions.size(), expectedConditions) << "level " << e.level;
@@ -383,6 +387,7 @@ TEST_F(GameAnswerTable, YellowRulesAndRanges) {
   const std::set<int> rangeLevels = {3, 4, 5, 7, 8, 45, 57};
   std::set<int> withYellow, withRange;
   for (const AnswerEntry& e : table_->entries()) {
+    if (e.rules.empty()) continue;  // a puzzle-only level
     const std::string code = e.level == 32 || e.level == 41 ? "" : greenCodes(e.level).at(0);
     bool greenSeen = false;
     for (const AnswerRule& r : e.rules) {
@@ -425,7 +430,7 @@ TEST_F(GameAnswerTable, YellowRulesAndRanges) {
 
 TEST_F(GameAnswerTable, EveryCodeOpensItsSafe) {
   for (const AnswerEntry& e : table_->entries()) {
-    if (e.level == 32 || e.level == 41) continue;
+    if (e.level == 32 || e.level == 41 || e.rules.empty()) continue;
     for (const std::string& code : greenCodes(e.level)) {
       EXPECT_EQ(answerVerdict(*table_, e.level, onDisplay(code), kNoAnimalCode, kNoBulbCode),
                 "green")

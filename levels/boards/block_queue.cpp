@@ -1,0 +1,126 @@
+#include "levels/boards/block_queue.h"
+
+#include <string>
+
+#include "core/level_book.h"
+#include "core/level_frame.h"
+#include "engine/world.h"
+
+namespace korvane {
+
+namespace {
+
+namespace bq = block_queue;
+
+constexpr const char* kHidden = "sprBlockBlack";
+
+std::string numberPicture(int n) {
+  return "sprBlock" + std::to_string(n);
+}
+
+// The controller: deals the numbers when it is made and hides them when its timer runs out.
+class QueueCtrl : public Actor {
+ public:
+  void onCreate() override {
+    World& w = world();
+    BlockQueueValues& v = w.values<BlockQueueValues>();
+    v = BlockQueueValues{};  // whereami 1, show 1, notFailed 0
+    w.reseed();
+    std::array<int, bq::kDealSwaps> draws{};
+    for (int& d : draws) d = w.random(bq::kSwapKinds - 1) + 1;
+    v.block = bq::deal(draws);
+    setTimer(0, bq::kShowFrames);
+  }
+  void onTimer(int k) override {
+    if (k != 0) return;
+    BlockQueueValues& v = world().values<BlockQueueValues>();
+    v.show = 0;
+    v.notFailed = 1;
+  }
+};
+
+// One of the seven blocks; its number is block[cblock].
+class QueueBlock : public Actor {
+ public:
+  void onSceneStart() override {
+    if (blockNumber() == 0) world().warn(world().sceneName() + ": objBlock83 needs cblock 1 to 7");
+  }
+
+  void onRelease() override {
+    World& w = world();
+    BlockQueueValues& v = w.values<BlockQueueValues>();
+    if (v.notFailed != 1) return;
+    int k = blockNumber();
+    if (k < 1) return;
+    myShow = 1;
+    bq::Queue q{v.whereami, v.notFailed};
+    bq::Release r = bq::release(q, v.block[k]);
+    v.whereami = q.whereami;
+    v.notFailed = q.notFailed;
+    if (r == bq::Release::Won)
+      markLevelSolved(w);
+    else if (r == bq::Release::Right)
+      showDoorClosed(w);
+  }
+
+  void onDraw() override {
+    BlockQueueValues& v = world().values<BlockQueueValues>();
+    int k = blockNumber();
+    int n = k >= 1 ? v.block[k] : 0;
+    bool shown = n >= 1 && (myShow == 1 || v.show == 1);
+    setPicture(shown ? numberPicture(n) : std::string(kHidden));
+    drawSelf();
+    if (!shown) return;
+    // The number itself, large, over the block's coloured face (the pips below repeat it).
+    World& w = world();
+    w.setFont("fontA26B");
+    w.setColour(Colour::fromHex(0x2B2D42));
+    w.setAlign(HAlign::Centre, VAlign::Middle);
+    w.drawText(x, y - 8, std::to_string(n), 1.5, 1.5);
+  }
+
+ private:
+  // The block number 1 to 7 the scene gave it, or 0 for anything else.
+  int blockNumber() const {
+    double c = setupNumber("cblock", 0);
+    int k = static_cast<int>(c);
+    return k == c && k >= 1 && k <= bq::kBlocks ? k : 0;
+  }
+  int myShow = 0;
+};
+
+// The little board beside the blocks: what to do now, and what went wrong.
+class QueueSign : public Actor {
+ public:
+  void onDraw() override {
+    drawSelf();
+    World& w = world();
+    const BlockQueueValues& v = w.values<BlockQueueValues>();
+    std::string text;
+    Colour c = Colour::fromHex(0xF4EBD9);
+    if (v.show == 1)
+      text = "Remember the numbers!";
+    else if (v.whereami > bq::kBlocks)
+      text = "All in order. Well done!";
+    else if (v.notFailed == 1)
+      text = "Tap the blocks from 1 to 7";
+    else {
+      text = "Wrong order!#Tap the reset button#to try again";
+      c = Colour::fromHex(0xF4A261);
+    }
+    w.setFont("fontA18");
+    w.setColour(c);
+    w.setAlign(HAlign::Centre, VAlign::Middle);
+    w.drawText(x, y, text);
+  }
+};
+
+}  // namespace
+
+void registerBlockQueue(ActorTypes& types, LevelBook& /*levels*/) {
+  types.add<QueueCtrl>("obj83Queue");
+  types.add<QueueBlock>("objBlock83", kHidden, {{"cblock", SetupKind::Number}});
+  types.add<QueueSign>("objL82Sign", "sprL82Sign");
+}
+
+}  // namespace korvane

@@ -1,0 +1,25 @@
+#pragma once
+// Level 82: seven blocks show the numbers 1 to 7 for a moment, then hide them; the player taps
+// them from memory in the order of their numbers. One wrong tap ends the game until reset.
+#include <array>
+
+#include "levels/boards/block_queue_rules.h"
+
+namespace korvane {
+
+class ActorTypes;
+class LevelBook;
+
+// The puzzle's game-wide values. block[k] is the Part's blockk: the number block k shows.
+struct BlockQueueValues {
+  block_queue::Arrangement block = block_queue::natural();
+  int whereami = 1;
+  int show = 1;
+  int notFailed = 0;
+};
+
+// Registers objBlock83 (the blocks, set-up value cblock 1 to 7), obj83Queue (the controller)
+// and objL82Sign (the sign that says what to do).
+void registerBlockQueue(ActorTypes& types, LevelBook& levels);
+
+}  // namespace korvane

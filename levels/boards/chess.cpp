@@ -1,0 +1,130 @@
+#include "levels/boards/chess.h"
+
+#include "core/level_book.h"
+#include "engine/world.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr double kSquareDepth = 10;
+constexpr double kPieceDepth = 5;
+constexpr double kControllerDepth = 2;  // in front of the pieces: the chosen squares' rings
+constexpr double kSquareSize = 64;
+
+constexpr const char* kWhitePawn = "sprL30WhitePawn";
+constexpr const char* kWhiteKnight = "sprWhiteKnight";
+
+// The labels and the move line: small black letters, as the level frame leaves the text style.
+void boardTextStyle(World& w, VAlign v) {
+  w.setFont("fontA12");
+  w.setColour(kBlack);
+  w.setAlign(HAlign::Left, v);
+}
+
+// scrChessPiece: a piece's picture on the named square.
+Actor* placePiece(World& w, const std::string& square, const std::string& picture) {
+  double px, py;
+  if (!chess::squarePosition(square, px, py)) return nullptr;
+  Actor* a = w.create("objPiece", px, py);
+  if (a) a->setPicture(picture);
+  return a;
+}
+
+// The piece standing on a square, or nullptr.
+Actor* pieceOn(World& w, const std::string& square) {
+  double px, py;
+  if (!chess::squarePosition(square, px, py)) return nullptr;
+  for (int k = 0; Actor* a = w.find("objPiece", k); ++k)
+    if (a->x == px && a->y == py) return a;
+  return nullptr;
+}
+
+class ChessSquare : public Actor {
+ public:
+  void onCreate() override { depth = kSquareDepth; }
+
+  void onSceneStart() override {
+    square_ = setupText("eblock");
+    double px, py;
+    if (!chess::squarePosition(square_, px, py)) {
+      world().warn("objBlack at " + std::to_string(int(x)) + "," + std::to_string(int(y)) + ": eblock \"" + square_ +
+                   "\" is not a square from A1 to H8; taps on it are ignored");
+      square_.clear();
+      return;
+    }
+    int file = square_[0] - 'A' + 1, rank = square_[1] - '0';
+    setPicture((file + rank) % 2 == 0 ? "sprL30Dark" : "sprL30Light");
+  }
+
+  // A tap names the square; the move line takes it when the controller is drawn.
+  void onTap() override {
+    if (!square_.empty()) world().values<ChessValues>().line.selectedBlock = square_;
+  }
+
+  void onDraw() override {
+    drawSelf();
+    if (square_.empty()) return;
+    World& w = world();
+    boardTextStyle(w, VAlign::Middle);
+    if (square_[1] == '1') w.drawText(x + kSquareSize / 2, y + kSquareSize + 10, square_.substr(0, 1));
+    if (square_[0] == 'H') w.drawText(x + kSquareSize + 10, y + kSquareSize / 2, square_.substr(1, 1));
+  }
+
+ private:
+  std::string square_;
+};
+
+class Piece : public Actor {
+ public:
+  void onCreate() override { depth = kPieceDepth; }
+};
+
+class ChessController : public Actor {
+ public:
+  void onCreate() override {
+    depth = kControllerDepth;
+    World& w = world();
+    w.values<ChessValues>() = {};
+    const char* start[][2] = {
+        {"B7", kWhitePawn},          {"E4", kWhitePawn},          {"F4", kWhitePawn},
+        {"G4", kWhitePawn},          {"H7", "sprL30WhiteQueen"},  {"F5", "sprL30WhiteRook"},
+        {"A6", "sprL30BlackKing"},   {"B1", "sprL30WhiteRook"},   {"C1", "sprL30WhiteKing"},
+        {"H5", "sprL30BlackBishop"},
+    };
+    for (const auto& p : start) placePiece(w, p[0], p[1]);
+  }
+
+  void onDraw() override {
+    World& w = world();
+    chess::MoveLine& line = w.values<ChessValues>().line;
+    if (chess::enterMove(line) && chess::answeredMove(line) == chess::kWinningMove) promote(w);
+    // The chosen squares: the from-square with a solid ring, an answered move's to-square dashed.
+    double px, py;
+    if (chess::squarePosition(chess::fromSquare(line), px, py)) w.drawPicture("sprL30From", px, py);
+    std::string answered = chess::answeredMove(line);
+    if (!answered.empty() && chess::squarePosition(answered.substr(5, 2), px, py)) w.drawPicture("sprL30To", px, py);
+    // The move line under the board. Its top stays at y 550, so that the two lines of the mating
+    // move's answer stay clear of the file letters.
+    boardTextStyle(w, VAlign::Top);
+    w.drawText(1, 550, "Move: " + line.move);
+  }
+
+ private:
+  // The pawn on B7 becomes a knight on B8; entering the move again changes nothing more.
+  static void promote(World& w) {
+    Actor* pawn = pieceOn(w, "B7");
+    if (pawn && pawn->pictureName() == kWhitePawn) pawn->destroy();
+    if (!pieceOn(w, "B8")) placePiece(w, "B8", kWhiteKnight);
+  }
+};
+
+}  // namespace
+
+void registerChess(ActorTypes& types, LevelBook& /*levels*/) {
+  types.add<ChessSquare>("objBlack", "sprL30Dark", {{"eblock", SetupKind::Text}});
+  types.add<Piece>("objPiece", kWhitePawn);
+  types.add<ChessController>("objChessPiece");
+}
+
+}  // namespace korvane

@@ -1,0 +1,37 @@
+#pragma once
+// Level 30's mate in one as plain data: the move line that two taps fill in, and the answer the
+// scene gives to every complete move. No engine, no pictures, no store.
+#include <string>
+
+namespace korvane::chess {
+
+// The safe's code, which the answer to the mating move ends with.
+inline constexpr const char* kCode = "7351";
+inline constexpr const char* kWinningMove = "B7 - B8";
+
+// The game-wide selectedBlock (the square tapped last and not yet taken into a move, or empty)
+// and move (the move line: " - " while waiting, "B1 - " with a from-square, or the move text,
+// two blanks and its answer).
+struct MoveLine {
+  std::string selectedBlock;
+  std::string move;
+};
+
+// One frame of move entry: a waiting or answered line takes the tapped square as its from-square,
+// a line with a from-square takes it as its to-square, and a complete move gets its answer.
+// Gives true when a move was answered in this step.
+bool enterMove(MoveLine& line);
+
+// The answer to a complete move text such as "B1 - B2", by exact match with the move table.
+std::string answerFor(const std::string& moveText);
+
+// The move text of an answered line ("B7 - B8"), or "" when the line holds no answer.
+std::string answeredMove(const MoveLine& line);
+// The from-square of the line ("B1" in "B1 - " and in an answered "B1 - B2  ..."), or "".
+std::string fromSquare(const MoveLine& line);
+
+// Where a piece on a square stands: squares of 64 pixels, A8 at (16, 16), H1 at (464, 464).
+// Gives false for a name that is not a square from A1 to H8.
+bool squarePosition(const std::string& square, double& x, double& y);
+
+}  // namespace korvane::chess

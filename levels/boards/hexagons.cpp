@@ -1,0 +1,77 @@
+#include "levels/boards/hexagons.h"
+
+#include <cmath>
+
+#include "core/level_book.h"
+#include "core/level_frame.h"
+#include "engine/world.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr double kHexDepth = 10;
+const char* const kTypes[hexagons::kHexagons] = {"objH1", "objH2", "objH3", "objH4", "objH5", "objH6", "objH7"};
+const char* const kPictures[hexagons::kHexagons] = {"sprL77Hex1", "sprL77Hex2", "sprL77Hex3", "sprL77Hex4",
+                                                    "sprL77Hex5", "sprL77Hex6", "sprL77Hex7"};
+
+// Hexagon K of the seven; the types differ only in their number and starting colours.
+template <int K>
+class Hexagon : public Actor {
+ public:
+  // Each start: the starting colours, a random number of turns, and a pixel of play in place.
+  void onCreate() override {
+    depth = kHexDepth;
+    World& w = world();
+    hexagons::Edges& edges = w.values<HexagonValues>().h[K - 1];
+    edges = hexagons::kStart[K - 1];
+    w.reseed();
+    int turns = w.random(5);
+    angle = turns * 60;
+    for (int t = 0; t < turns; ++t) hexagons::turn(edges);
+    w.reseed();
+    x += w.random(2) - 1;
+    w.reseed();
+    y += w.random(2) - 1;
+  }
+
+  void onTap() override {
+    World& w = world();
+    if (!mine(w, w.pointerX(), w.pointerY())) return;
+    HexagonValues& v = w.values<HexagonValues>();
+    hexagons::turn(v.h[K - 1]);
+    angle = std::fmod(angle + 60, 360);
+    if (hexagons::solved(v.h))
+      markLevelSolved(w);
+    else
+      showDoorClosed(w);
+  }
+
+ private:
+  // A tap reaches every picture square under it, and the squares reach into the neighbours'
+  // corners: the tap belongs to the hexagon whose shape holds the point (the nearest one, where
+  // the pixel of play at the start lets two shapes touch).
+  bool mine(World& w, double px, double py) const {
+    if (!hexagons::insideHexagon(px - x, py - y, kHexRadius + kHexGap / 2)) return false;
+    double own = std::hypot(px - x, py - y);
+    for (const char* type : kTypes) {
+      Actor* other = w.find(type);
+      if (other && other != this && std::hypot(px - other->x, py - other->y) < own) return false;
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+void registerHexagons(ActorTypes& types, LevelBook& /*levels*/) {
+  types.add<Hexagon<1>>(kTypes[0], kPictures[0]);
+  types.add<Hexagon<2>>(kTypes[1], kPictures[1]);
+  types.add<Hexagon<3>>(kTypes[2], kPictures[2]);
+  types.add<Hexagon<4>>(kTypes[3], kPictures[3]);
+  types.add<Hexagon<5>>(kTypes[4], kPictures[4]);
+  types.add<Hexagon<6>>(kTypes[5], kPictures[5]);
+  types.add<Hexagon<7>>(kTypes[6], kPictures[6]);
+}
+
+}  // namespace korvane

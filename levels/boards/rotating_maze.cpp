@@ -1,0 +1,126 @@
+#include "levels/boards/rotating_maze.h"
+
+#include <cmath>
+
+#include "core/level_book.h"
+#include "core/level_frame.h"
+#include "engine/world.h"
+
+namespace korvane {
+
+const char* mazeCellPicture(int content) {
+  switch (content) {
+    case maze::kWall: return "sprBlock20x20Black";
+    case maze::kBall: return "sprBlock20x20ball";
+    case maze::kExit: return "sprBlock20x20green";
+    default: return "sprBlock20x20";
+  }
+}
+
+namespace {
+
+constexpr int kCellPixels = 20;
+
+std::size_t cellIndex(int c, int r) {
+  return static_cast<std::size_t>(c * (maze::kSize + 1) + r);
+}
+
+void showCell(RotatingMazeValues& v, int c, int r) {
+  if (Actor* a = v.blockI[cellIndex(c, r)]) a->setPicture(mazeCellPicture(v.block.at(c, r)));
+}
+
+// A cell only shows the picture of its content; the controller sets it.
+class MazeCell : public Actor {};
+
+// Builds the maze each time the scene starts and runs the fall with its timer 0.
+class MazeCtrl : public Actor {
+ public:
+  void onCreate() override {
+    World& w = world();
+    RotatingMazeValues& v = w.values<RotatingMazeValues>();
+    v.canTurn = 1;
+    v.block = maze::startingMaze();
+    v.blockI.fill(nullptr);
+    for (int c = 1; c <= maze::kSize; ++c)
+      for (int r = 1; r <= maze::kSize; ++r) {
+        Actor* cell = w.create("Level88Block", kCellPixels * c, kCellPixels * r);
+        v.blockI[cellIndex(c, r)] = cell;
+        showCell(v, c, r);
+      }
+  }
+
+  void onSceneEnd() override { world().values<RotatingMazeValues>().blockI.fill(nullptr); }
+
+  void onTimer(int k) override {
+    if (k != 0) return;
+    World& w = world();
+    RotatingMazeValues& v = w.values<RotatingMazeValues>();
+    maze::FallStep step = maze::fallStep(v.block);
+    if (step.result != maze::Fall::Rest) {
+      showCell(v, step.from.c, step.from.r);
+      showCell(v, step.to.c, step.to.r);
+    }
+    if (step.result == maze::Fall::Moved) {
+      setTimer(0, maze::kFallFrames);
+    } else {
+      v.canTurn = 1;
+      if (step.result == maze::Fall::Won) v.canTurn = 0;  // solved: the maze stays locked
+    }
+    if (step.result == maze::Fall::Won)
+      markLevelSolved(w);
+    else
+      showDoorClosed(w);
+  }
+};
+
+// A turn button. While the maze is locked (the ball falling, or the way out found) it shows its
+// locked picture, and a tap only makes it shake, so that the tap is seen to be refused.
+template <maze::Turn kTurn>
+class TurnButton : public Actor {
+ public:
+  void onTap() override {
+    World& w = world();
+    RotatingMazeValues& v = w.values<RotatingMazeValues>();
+    if (v.canTurn != 1) {
+      setTimer(1, kShakeFrames);
+      return;
+    }
+    v.canTurn = 0;
+    v.block = maze::turned(v.block, kTurn);
+    for (int c = 1; c <= maze::kSize; ++c)
+      for (int r = 1; r <= maze::kSize; ++r) showCell(v, c, r);
+    if (Actor* ctrl = w.find("Level88Ctrl")) ctrl->setTimer(0, maze::kFirstFallFrames);
+    setTimer(2, kPressFrames);
+  }
+
+  void onDraw() override {
+    World& w = world();
+    const bool locked = w.values<RotatingMazeValues>().canTurn != 1;
+    setPicture(locked ? lockedPicture() : readyPicture());
+    int shake = timer(1);
+    angle = shake > 0 ? 7 * std::sin(shake * 1.6) : 0;
+    xscale = yscale = timer(2) > 0 ? 0.92 : 1;
+    drawSelf();
+  }
+
+ private:
+  static constexpr int kShakeFrames = 12;
+  static constexpr int kPressFrames = 4;
+  static const char* readyPicture() {
+    return kTurn == maze::Turn::Clockwise ? "sprL88TurnClock" : "sprL88TurnAntiClock";
+  }
+  static const char* lockedPicture() {
+    return kTurn == maze::Turn::Clockwise ? "sprL88TurnClockLocked" : "sprL88TurnAntiClockLocked";
+  }
+};
+
+}  // namespace
+
+void registerRotatingMaze(ActorTypes& types, LevelBook& /*levels*/) {
+  types.add<MazeCtrl>("Level88Ctrl");
+  types.add<MazeCell>("Level88Block", "sprBlock20x20");
+  types.add<TurnButton<maze::Turn::Clockwise>>("objTurrnClock", "sprL88TurnClock");
+  types.add<TurnButton<maze::Turn::Anticlockwise>>("objTurnAntiClock", "sprL88TurnAntiClock");
+}
+
+}  // namespace korvane

@@ -1,0 +1,78 @@
+// The five-switch panel: its rules alone, then the panel lighting level 44's departure board.
+#include "levels/interactions/switch_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "levels/interactions/switch_panel_rules.h"
+#include "support/test_game.h"
+
+namespace korvane {
+namespace {
+
+using testing::TestGame;
+
+TEST(SwitchPanelRules, OffTurnsOnAndAnythingElseTurnsOff) {
+  EXPECT_EQ(panel::flip(panel::kOff), panel::kOn);
+  EXPECT_EQ(panel::flip(panel::kOn), panel::kOff);
+  EXPECT_EQ(panel::flip("sprSafe"), panel::kOff);
+  EXPECT_EQ(panel::flip(""), panel::kOff);
+}
+
+TEST(SwitchPanelRules, OnlyOffOffOnOnOffMatches) {
+  const std::string f = panel::kOff, n = panel::kOn;
+  EXPECT_TRUE(panel::matches({f, f, n, n, f}));
+  EXPECT_FALSE(panel::matches({f, f, f, f, f}));
+  EXPECT_FALSE(panel::matches({n, f, n, n, f}));
+  EXPECT_FALSE(panel::matches({f, f, n, n, n}));
+  EXPECT_FALSE(panel::matches({f, f, n, "sprSafe", f}));
+  EXPECT_FALSE(panel::matches({"", "", n, n, ""}));
+}
+
+bool boardLit(TestGame& g) {
+  for (const DrawCommand& c : g.world().lastFrame().commands)
+    if (c.kind == DrawCommand::Kind::Text && c.text == "17:45") return true;
+  return false;
+}
+
+TEST(SwitchPanel, ThePatternLightsTheBoardAndAnyOtherTurnDarkensIt) {
+  TestGame g;
+  g.world().start("rm44");
+  g.play("frames 1\n");
+  EXPECT_EQ(g.world().backdrop(), "sprL44Back");
+  EXPECT_FALSE(boardLit(g));
+  g.play("tap objSwitch3\n");
+  EXPECT_EQ(g.world().find("objSwitch3")->pictureName(), panel::kOn);
+  EXPECT_EQ(g.world().backdrop(), "sprL44Back");
+  g.play("tap objSwitch4\n");
+  EXPECT_EQ(g.world().backdrop(), "sprL44BackLit");
+  EXPECT_TRUE(boardLit(g));
+  // Every switch turns the same way, and any one turned breaks the pattern.
+  for (const char* type : {"objSwitch1", "objSwitch2", "objSwitch3", "objSwitch4", "objSwitch5"}) {
+    g.play(std::string("tap ") + type + "\n");
+    EXPECT_EQ(g.world().backdrop(), "sprL44Back") << type;
+    EXPECT_FALSE(boardLit(g)) << type;
+    g.play(std::string("tap ") + type + "\n");
+    EXPECT_EQ(g.world().backdrop(), "sprL44BackLit") << type;
+  }
+  // A new start of the scene brings the switches and the dark board back.
+  g.play("tap obJReset\n");
+  EXPECT_EQ(g.world().backdrop(), "sprL44Back");
+  EXPECT_EQ(g.world().find("objSwitch3")->pictureName(), panel::kOff);
+}
+
+TEST(SwitchPanel, ASwitchShowingAnotherPictureTurnsOff) {
+  TestGame g;
+  g.world().start("rm44");
+  g.world().find("objSwitch5")->setPicture("sprLightSwitchOn");
+  g.play("tap objSwitch3\ntap objSwitch4\n");
+  EXPECT_EQ(g.world().backdrop(), "sprL44Back");
+  g.world().find("objSwitch5")->setPicture("sprSafe");
+  g.play("tap objSwitch5\n");
+  EXPECT_EQ(g.world().find("objSwitch5")->pictureName(), panel::kOff);
+  EXPECT_EQ(g.world().backdrop(), "sprL44BackLit");
+}
+
+}  // namespace
+}  // namespace korvane

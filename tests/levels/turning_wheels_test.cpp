@@ -1,0 +1,112 @@
+// Level 49's turning wheels: turning forward and back, the three taps, the scramble and the
+// shortest way back to upright as plain rules, and the workshop played in its scene.
+#include "levels/numbers/turning_wheels.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <queue>
+#include <string>
+
+#include "support/test_game.h"
+
+namespace korvane {
+namespace {
+
+using testing::TestGame;
+using wheels::Angles;
+
+TEST(WheelRules, TurningKeepsAnglesFrom0To360) {
+  struct Case {
+    double angle;
+    bool forward;
+    double by, gives;
+  } cases[] = {
+      {320, true, 40, 360}, {360, true, 40, 40}, {0, true, 40, 40},   {280, true, 80, 360},
+      {40, false, 80, 320}, {80, false, 80, 0},  {0, false, 40, 320}, {360, false, 40, 320},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.forward ? wheels::forward(c.angle, c.by) : wheels::back(c.angle, c.by), c.gives)
+        << c.angle << (c.forward ? " forward " : " back ") << c.by;
+  EXPECT_TRUE(wheels::upright(0));
+  EXPECT_TRUE(wheels::upright(360));
+  EXPECT_FALSE(wheels::upright(40));
+}
+
+TEST(WheelRules, EachTapTurnsItsWheelForwardAndAnotherBack) {
+  struct Case {
+    int tap;
+    Angles after;  // from 40, 40, 40
+  } cases[] = {{1, {80, 320, 40}}, {2, {40, 80, 320}}, {3, {0, 40, 80}}, {4, {40, 40, 40}}};
+  for (const Case& c : cases) {
+    Angles a{40, 40, 40};
+    wheels::tap(a, c.tap);
+    EXPECT_EQ(a, c.after) << c.tap;
+  }
+  EXPECT_EQ(wheels::scrambled(), (Angles{280, 280, 360}));
+}
+
+// The start is solvable, and the shortest solve takes 7 taps: four on wheel 1, one on wheel 2
+// and two on wheel 3, in any order.
+TEST(WheelRules, TheShortestSolveFromTheStartTakesSevenTaps) {
+  auto key = [](const Angles& a) {
+    std::string k;
+    for (double x : a) k += std::to_string(static_cast<int>(x) % 360) + ",";
+    return k;
+  };
+  std::map<std::string, int> dist;
+  std::queue<Angles> todo;
+  dist[key(wheels::scrambled())] = 0;
+  todo.push(wheels::scrambled());
+  int shortest = -1;
+  while (!todo.empty() && shortest < 0) {
+    Angles a = todo.front();
+    todo.pop();
+    if (wheels::allUpright(a)) shortest = dist[key(a)];
+    for (int k = 1; k <= 3; ++k) {
+      Angles b = a;
+      wheels::tap(b, k);
+      if (dist.emplace(key(b), dist[key(a)] + 1).second) todo.push(b);
+    }
+  }
+  EXPECT_EQ(shortest, 7);
+  for (const char* order : {"1111233", "3321111", "1213131"}) {
+    Angles a = wheels::scrambled();
+    for (const char* t = order; *t; ++t) {
+      EXPECT_FALSE(wheels::allUpright(a)) << order;
+      wheels::tap(a, *t - '0');
+    }
+    EXPECT_TRUE(wheels::allUpright(a)) << order;
+  }
+}
+
+TEST(TurningWheels, TheSceneStartsScrambledAndShowsTheCodeWhileAllAreUpright) {
+  TestGame g;
+  g.enterLevel(49);
+  auto angles = [&] {
+    return Angles{g.world().find("objPiano1")->angle, g.world().find("objPiano2")->angle,
+                  g.world().find("objPiano3")->angle};
+  };
+  EXPECT_EQ(angles(), (Angles{280, 280, 360}));
+  g.play("tap objPiano3\ntap objPiano1\ntap objPiano1\ntap objPiano2\ntap objPiano1\ntap objPiano3\n");
+  EXPECT_EQ(g.findText(kLevel49Code), nullptr);
+  g.play("tap objPiano1\n");
+  EXPECT_TRUE(wheels::allUpright(angles()));
+  const DrawCommand* code = g.findText(kLevel49Code);
+  ASSERT_NE(code, nullptr);
+  EXPECT_EQ(code->x, 700);
+  EXPECT_EQ(code->y, 100);
+  g.play("tap objPiano2\n");
+  EXPECT_EQ(g.findText(kLevel49Code), nullptr);
+
+  // Every start scrambles to the same start: the reset button, and the way back from the keypad.
+  g.play("tap obJReset\n");
+  EXPECT_EQ(angles(), (Angles{280, 280, 360}));
+  g.play("tap objSafeDoor\nkey 8\nkey 6\nkey 2\nkey 4\nkey 1\nkey Enter\n");
+  ASSERT_EQ(g.world().sceneName(), "rm49");
+  EXPECT_EQ(g.world().find("objSafeDoor")->pictureName(), "sprSafeDoorOpen");
+  EXPECT_EQ(angles(), (Angles{280, 280, 360}));
+}
+
+}  // namespace
+}  // namespace korvane
