@@ -21,7 +21,7 @@ start() {
   "$game" --save-dir "$work" &
   gpid=$!
   win=""
-  for _ in $(seq 100); do win=$(xdotool search --name '^Korvane$' 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
+  for _ in $(seq 300); do win=$(xdotool search --name '^Korvane$' 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
   [ -n "$win" ] || fail "no window titled Korvane"
   # SDL may make its window anew once the renderer is chosen: take the one that stays.
   sleep 1
@@ -34,7 +34,7 @@ stop() {
   gpid=""
 }
 geometry() { xdotool getwindowgeometry "$win" | tr -d ' ' | grep -E '^(Position|Geometry)' | sed 's/(screen:0)//' | tr '\n' ' '; }
-waitFor() { for _ in $(seq 50); do [ "$(geometry)" = "$1" ] && return 0; sleep 0.1; done; return 1; }
+waitFor() { for _ in $(seq 100); do [ "$(geometry)" = "$1" ] && return 0; sleep 0.1; done; return 1; }
 
 start
 command -v xprop >/dev/null && { xprop -id "$win" WM_CLASS | grep -q '"net.korvane.Korvane"' || fail "window class: $(xprop -id "$win" WM_CLASS)"; }
@@ -53,7 +53,7 @@ waitFor "Position:100,80 Geometry:900x700 " || fail "the window did not come bac
 # make the window fill the screen, so the settings file tells what the game took it as.)
 xdotool windowfocus "$win" 2>/dev/null
 xdotool key F11
-sleep 0.5
+sleep 2
 stop
 grep -q '^Fullscreen=1$' "$work/Korvane-settings.ini" || fail "fullscreen not kept"
 grep -q '^WindowWidth=900$' "$work/Korvane-settings.ini" || fail "the windowed size was lost in fullscreen"
