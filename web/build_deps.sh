@@ -1,5 +1,5 @@
 #!/bin/bash
-# Builds SDL2, FreeType, SDL2_ttf and SDL2_image for the browser with Emscripten, from Debian's own
+# Builds SDL2, FreeType, SDL2_ttf, SDL2_image and SDL2_mixer for the browser with Emscripten, from Debian's own
 # source packages (apt-get source through a private apt configuration that adds source lines for
 # the machine's own Debian archive). The result is cached in DEST/prefix; a second run does nothing.
 #   web/build_deps.sh DEST [JOBS]
@@ -9,7 +9,7 @@ jobs=${2:-$(nproc)}
 # Debian's emscripten finds its JavaScript helpers (acorn) among Debian's node modules.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 prefix=$dest/prefix
-stamp=$prefix/.korvane-deps-2
+stamp=$prefix/.korvane-deps-3
 [ -f "$stamp" ] && exit 0
 
 for tool in emcmake emcc apt-get dpkg-source; do
@@ -33,7 +33,7 @@ mkdir -p "$apt_dir/lists/partial" "$dest/src"
 echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $uri $suite main" >"$apt_dir/sources.list"
 apt_opts=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
           -o "Dir::State::Lists=$apt_dir/lists" -o Debug::NoLocking=1)
-packages=(libsdl2 freetype libsdl2-ttf libsdl2-image)
+packages=(libsdl2 freetype libsdl2-ttf libsdl2-image libsdl2-mixer)
 cd "$dest/src"
 if ! ls ./*.dsc >/dev/null 2>&1 || [ "$(ls ./*.dsc | wc -l)" -lt ${#packages[@]} ]; then
   echo "build_deps: fetching Debian sources from $uri $suite: ${packages[*]}"
@@ -69,5 +69,9 @@ build libsdl2-image -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE
       -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNG=OFF -DSDL2IMAGE_PNM=OFF \
       -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
       -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
+# The game's sounds are WAV files, which SDL2_mixer reads itself: no codec library is needed.
+build libsdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF \
+      -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF \
+      -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON
 touch "$stamp"
 echo "build_deps: done, in $prefix"
