@@ -43,7 +43,8 @@ fi
 for p in "${packages[@]}"; do
   dsc=$(ls "${p}"_*.dsc | head -1)
   dir="$dest/src/$p"
-  [ -d "$dir" ] || dpkg-source --skip-debianization -x "$dsc" "$dir" >/dev/null
+  # apt has checked the files against the archive's signed index; the .dsc signature needs debian-keyring.
+  [ -d "$dir" ] || dpkg-source --no-check --skip-debianization -x "$dsc" "$dir" >/dev/null
 done
 
 common=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix"
