@@ -87,6 +87,7 @@ const keypad = actorsOf(desktop(["tap objStartNewGame", "tap objSafeDoor", "fram
 const points = {
   newGame: centreOf(start, "objStartNewGame"),
   continue: centreOf(start, "objContinue"),
+  hints: centreOf(start, "objHints"),
   door: centreOf(level1, "objSafeDoor"),
   safe: centreOf(level1, "objSafe"),
   go: centreOf(keypad, "objBut", { button: "Go" }),
@@ -209,6 +210,16 @@ async function play(label, contextOptions, tapWith) {
   check(await waitScene(page, "rm000_Start_Screen"), "the start screen shows");
   if (compareShots) await sameAsDesktop(page, "web_start", shots.start);
   else fs.writeFileSync(path.join(outDir, "phone_start.png"), await page.screenshot());
+  if (compareShots) {
+    const opened = context.waitForEvent("page", { timeout: 10000 }).catch(() => null);
+    await tap(points.hints);
+    const tab = await opened;
+    if (tab) await tab.waitForLoadState().catch(() => {});
+    check(tab && tab.url() === url + "hints.html" && (await tab.title()).length > 0,
+          `Hints opens the hints page in a new tab (${tab ? tab.url() : "no tab"})`);
+    if (tab) await tab.close();
+    check(await page.evaluate(() => document.body.dataset.scene) === "rm000_Start_Screen", "the start screen stays after Hints");
+  }
   await tap(points.newGame);
   check(await waitScene(page, "rm01"), "New game enters level 1");
   if (compareShots) await sameAsDesktop(page, "web_rm01", shots.level1);
