@@ -63,10 +63,11 @@ sanitize: test-deps
 	cmake --build $(BUILD)-asan -j $(JOBS) --target korvane_unit_tests ini_store_fuzz_smoke
 	cd $(BUILD)-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) -L unit
 
-# The browser build uses clang with libc++: every source must compile there too.
+# The browser build uses clang with libc++: every source must compile there too (the browser's own
+# platform/web_* files need Emscripten's headers; make web compiles them).
 portcheck: test-deps build
 	@echo "Checking the sources with clang and libc++"
-	@ls engine/*.cpp platform/*.cpp core/*.cpp flow/*.cpp levels/*/*.cpp app/*.cpp | xargs -P $(JOBS) -I{} \
+	@ls engine/*.cpp platform/*.cpp core/*.cpp flow/*.cpp levels/*/*.cpp app/*.cpp | grep -v '^platform/web_' | xargs -P $(JOBS) -I{} \
 	  clang++ -std=c++20 -stdlib=libc++ -fsyntax-only -Wall -Wextra -Wpedantic -Werror -I. -I$(BUILD)/generated \
 	  $$(pkg-config --cflags sdl2 SDL2_ttf SDL2_image) {}
 	@echo "portcheck: all sources compile with libc++"

@@ -16,8 +16,11 @@ target_link_options(korvane PRIVATE
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/korvane_pre.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
   "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/content/hints.html")
+# The page's own files: a change to any of them makes the page again (the link runs finish.cmake).
+file(GLOB KORVANE_WEB_ICONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/icons/*)
 set_property(TARGET korvane APPEND PROPERTY LINK_DEPENDS
-  ${CMAKE_SOURCE_DIR}/web/shell.html ${CMAKE_SOURCE_DIR}/web/korvane_pre.js)
+  ${CMAKE_SOURCE_DIR}/web/shell.html ${CMAKE_SOURCE_DIR}/web/korvane_pre.js ${CMAKE_SOURCE_DIR}/web/sw.js.in
+  ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${CMAKE_SOURCE_DIR}/web/finish.cmake ${KORVANE_WEB_ICONS})
 # The content is packed at link time: a changed content file links the page again.
 file(GLOB_RECURSE KORVANE_WEB_CONTENT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 set_property(TARGET korvane APPEND PROPERTY LINK_DEPENDS ${KORVANE_WEB_CONTENT})
