@@ -35,8 +35,12 @@
 
   Module.korvaneMountSave = function (dir) {
     save.dir = dir;
+    var idb;
+    try { idb = typeof indexedDB !== "undefined" && indexedDB; } catch (e) { idb = null; }
     try {
       FS.mkdirTree(dir);
+      // Without IndexedDB the folder stays in memory (IDBFS would stop the game).
+      if (!idb) throw new Error("this browser keeps no IndexedDB");
       FS.mount(IDBFS, {}, dir);
     } catch (e) {
       save.ready = true;

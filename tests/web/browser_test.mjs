@@ -258,6 +258,22 @@ try {
   // A 412 x 915 phone turned to landscape, tapped with a finger.
   await play("phone in landscape, touch", { viewport: { width: 915, height: 412 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
              async (page, q) => { await page.touchscreen.tap(q.x, q.y); });
+  // A browser that keeps nothing (IndexedDB turned off, as in some private modes): the game plays
+  // on and the page says so once.
+  {
+    console.log("# no lasting storage");
+    const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
+    await context.addInitScript(() => { Object.defineProperty(window, "indexedDB", { value: undefined }); });
+    const page = await context.newPage();
+    await page.goto(url);
+    check(await waitScene(page, "rm000_Start_Screen"), "without storage the start screen shows");
+    const q = await toPage(page, points.newGame);
+    await page.mouse.click(q.x, q.y);
+    check(await waitScene(page, "rm01"), "without storage New game still enters level 1");
+    const notice = await page.locator("#notice.shown").textContent().catch(() => "");
+    check(/cannot be saved/.test(notice), `the page says progress cannot be saved ("${notice}")`);
+    await context.close();
+  }
 } catch (e) {
   check(false, "the run went on to the end: " + e.message);
 } finally {
