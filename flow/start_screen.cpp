@@ -83,7 +83,7 @@ class LevelSelectButton : public CaptionButton {
 class Hints : public CaptionButton {
  public:
   Hints() : CaptionButton("Hints") {}
-  void onTap() override { world().browser().openUrl(world().values<GameContent>().hintsUrl); }
+  void onTap() override { (void)world().browser().openUrl(world().values<GameContent>().hintsUrl); }
 };
 
 class Exit : public CaptionButton {

@@ -4,6 +4,6 @@
 
 namespace korvane {
 
-void SystemBrowser::openUrl(const std::string& url) { SDL_OpenURL(url.c_str()); }
+bool SystemBrowser::openUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
 
 }  // namespace korvane

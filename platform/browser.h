@@ -9,13 +9,16 @@ namespace korvane {
 // Opens a page in the system's browser (SDL_OpenURL; never through a shell).
 class SystemBrowser : public Browser {
  public:
-  void openUrl(const std::string& url) override;
+  bool openUrl(const std::string& url) override;
 };
 
 // Headless runs open nothing; they remember what was asked.
 class RecordingBrowser : public Browser {
  public:
-  void openUrl(const std::string& url) override { opened.push_back(url); }
+  bool openUrl(const std::string& url) override {
+    opened.push_back(url);
+    return true;
+  }
   std::vector<std::string> opened;
 };
 
