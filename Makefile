@@ -1,7 +1,7 @@
 # Korvane: `make run` plays, `make test` runs every test.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev nlohmann-json3-dev \
+PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev nlohmann-json3-dev \
            libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-dseg xvfb xdotool python3 clang libclang-rt-14-dev \
            libc++-14-dev libc++abi-14-dev
 
@@ -42,7 +42,7 @@ portcheck: build
 	@echo "Checking the sources with clang and libc++"
 	@ls engine/*.cpp platform/*.cpp core/*.cpp flow/*.cpp levels/*/*.cpp app/*.cpp | xargs -P $(JOBS) -I{} \
 	  clang++ -std=c++20 -stdlib=libc++ -fsyntax-only -Wall -Wextra -Wpedantic -Werror -I. -I$(BUILD)/generated \
-	  $$(pkg-config --cflags sdl2 SDL2_ttf SDL2_image) {}
+	  $$(pkg-config --cflags sdl2 SDL2_ttf SDL2_image SDL2_mixer) {}
 	@echo "portcheck: all sources compile with libc++"
 
 bench: build

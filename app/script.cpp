@@ -326,6 +326,13 @@ class Runner {
         j["texts"].push_back(
             {{"text", c.text}, {"x", c.x}, {"y", c.y}, {"font", c.style.font}, {"colour", c.colour.hex()}});
     j["backdrop"] = w_.backdrop();
+    // What a headless run asked of the machine: the sounds played and the pages opened, in order.
+    j["sounds"] = json::array();
+    if (RecordingSound* r = app_.recordingSound())
+      for (const std::string& name : r->played) j["sounds"].push_back(name);
+    j["pages"] = json::array();
+    if (RecordingBrowser* b = app_.recordingBrowser())
+      for (const std::string& url : b->opened) j["pages"].push_back(url);
     return j;
   }
 

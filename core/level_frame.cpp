@@ -11,6 +11,14 @@ namespace {
 
 constexpr const char* kDoorClosed = "sprSafeDoorClose";
 constexpr const char* kDoorOpen = "sprSafeDoorOpen";
+// The door's swing when it opens: drawing only, over this many frames.
+constexpr int kSwingFrames = 8;
+
+// The player's mute, read from the settings file once per run.
+struct SoundValues {
+  bool read = false;
+  bool muted = false;
+};
 
 Actor* door(const World& w) { return w.find("objSafeDoor"); }
 bool safeVisible(const World& w) {
@@ -73,9 +81,16 @@ class LevelDirector : public Actor {
       }
     }
     // 5. What the level does when it starts with its door just opened (level 10's clock).
-    if (opened) book.openedAtStart(w, g.level);
+    if (opened) {
+      playSound(w, sound::kDoor);
+      book.openedAtStart(w, g.level);
+    }
     // 6. The level's starting values, at every start.
     book.start(w, g.level);
+  }
+  // Escape (and a phone's back key) leaves the level for the start screen, as the home button does.
+  void onKey(const KeyEvent& k) override {
+    if (k.code == 27) world().gotoScene("rm000_Start_Screen");
   }
 };
 
@@ -88,10 +103,16 @@ class Home : public Actor {
     World& w = world();
     w.setFont("fontA12");
     w.setColour(kBlack);
-    // The number sits on the button's plate however the level's own texts were aligned.
+    // The number stands large in the middle of the button's plate, however the level's own
+    // texts were aligned; the style is then left as every level expects it.
+    w.setAlign(HAlign::Centre, VAlign::Middle);
+    w.drawText(x + kPlateOffset, y + 1, std::to_string(w.values<GameValues>().level), kNumberScale, kNumberScale);
     w.setAlign(HAlign::Left, VAlign::Middle);
-    w.drawText(x, y, std::to_string(w.values<GameValues>().level));
   }
+
+ private:
+  static constexpr double kPlateOffset = 10;  // the plate's middle, right of the picture's origin
+  static constexpr double kNumberScale = 1.6;
 };
 
 class Safe : public Actor {
@@ -109,6 +130,7 @@ class Safe : public Actor {
       s->writeNumber(save::levelOpenKey(g.level), 1);
       s->writeNumber(save::kNewGame, 1);
     }
+    playSound(w, sound::kSafe);
     w.gotoScene("rmInterLevel");
   }
 };
@@ -120,6 +142,32 @@ class SafeDoor : public Actor {
     World& w = world();
     if (pictureName() == kDoorClosed && safeVisible(w)) w.gotoScene("rmKeyPad");
   }
+  // The door shows the open picture from the frame it opens; for a few frames the closed door
+  // is drawn over it, narrowing towards its hinge on the left, as if it swung out.
+  void onDraw() override {
+    bool open = pictureName() == kDoorOpen;
+    if (!open) {
+      swing_ = -1;
+      drawSelf();
+      return;
+    }
+    if (swing_ < 0) swing_ = 0;
+    drawSelf();
+    if (swing_ < kSwingFrames && visible) {
+      World& w = world();
+      if (const PictureInfo* closed = w.picture(kDoorClosed)) {
+        double s = 1.0 - static_cast<double>(swing_ + 1) / (kSwingFrames + 1);
+        double half = closed->width / 2;
+        w.drawPicture(closed, x - half + half * s, y, s, 1, 0, 1);
+      }
+      ++swing_;
+    }
+  }
+  // Frames of the swing drawn so far (-1: the door is closed).
+  int swing() const { return swing_; }
+
+ private:
+  int swing_ = -1;
 };
 
 class Reset : public Actor {
@@ -140,7 +188,12 @@ class Reset : public Actor {
 }  // namespace
 
 void markLevelSolved(World& w) {
-  if (Actor* d = door(w)) d->setPicture(kDoorOpen);
+  if (Actor* d = door(w)) {
+    // Heard once, on the frame the door opens; a puzzle that tests every frame calls this again
+    // and again while it stays solved.
+    if (d->pictureName() != kDoorOpen) playSound(w, sound::kSolved);
+    d->setPicture(kDoorOpen);
+  }
   StoreGroup s(w.store());
   s->writeNumber(save::levelKey(w.values<GameValues>().level), 1);
   s->writeText(save::kCurrentCode, save::kEightBlanks);
@@ -154,6 +207,28 @@ void showDoorClosed(World& w) {
 bool doorOpen(const World& w) {
   Actor* d = door(w);
   return d && d->pictureName() == kDoorOpen;
+}
+
+bool soundMuted(World& w) {
+  SoundValues& v = w.values<SoundValues>();
+  if (!v.read) {
+    StoreGroup s(w.settings());
+    v.muted = s->readNumber(kMutedKey, 0) == 1;
+    v.read = true;
+  }
+  return v.muted;
+}
+
+void setSoundMuted(World& w, bool muted) {
+  SoundValues& v = w.values<SoundValues>();
+  v.muted = muted;
+  v.read = true;
+  StoreGroup s(w.settings());
+  s->writeNumber(kMutedKey, muted ? 1 : 0);
+}
+
+void playSound(World& w, const std::string& name) {
+  if (!soundMuted(w)) w.sound().play(name);
 }
 
 void registerLevelFrame(ActorTypes& types) {
