@@ -142,8 +142,9 @@ class SafeDoor : public Actor {
     World& w = world();
     if (pictureName() == kDoorClosed && safeVisible(w)) w.gotoScene("rmKeyPad");
   }
-  // The door shows the open picture from the frame it opens; for a few frames the closed door
-  // is drawn over it, narrowing towards its hinge on the left, as if it swung out.
+  // The door shows the open picture from the frame it opens; the swing is drawing only. In its
+  // first half the closed door narrows towards its hinge on the left, in front of the empty
+  // safe; in its second half the open door fades in beside it.
   void onDraw() override {
     bool open = pictureName() == kDoorOpen;
     if (!open) {
@@ -152,16 +153,22 @@ class SafeDoor : public Actor {
       return;
     }
     if (swing_ < 0) swing_ = 0;
-    drawSelf();
-    if (swing_ < kSwingFrames && visible) {
-      World& w = world();
+    if (swing_ >= kSwingFrames) {
+      drawSelf();
+      return;
+    }
+    World& w = world();
+    constexpr int kHalf = kSwingFrames / 2;
+    if (swing_ < kHalf) {
       if (const PictureInfo* closed = w.picture(kDoorClosed)) {
-        double s = 1.0 - static_cast<double>(swing_ + 1) / (kSwingFrames + 1);
+        double s = 1.0 - 0.8 * (swing_ + 1) / kHalf;
         double half = closed->width / 2;
         w.drawPicture(closed, x - half + half * s, y, s, 1, 0, 1);
       }
-      ++swing_;
+    } else {
+      w.drawPicture(picture(), x, y, xscale, yscale, angle, 0.4 + 0.6 * (swing_ - kHalf + 1) / kHalf);
     }
+    ++swing_;
   }
   // Frames of the swing drawn so far (-1: the door is closed).
   int swing() const { return swing_; }
