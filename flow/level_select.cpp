@@ -157,10 +157,15 @@ TilePlace tilePlace(int lev) {
 }
 
 int levelsSolved(World& w) {
+  // As the ticks of level select count them: an unlocked level whose next level is unlocked.
   int n = 0;
   StoreGroup s(w.store());
-  for (int lev = 1; lev <= kLastLevel; ++lev)
-    if (s->readNumber(save::levelOpenKey(lev + 1), 0) == 1) ++n;
+  bool open = true;  // level 1 always is
+  for (int lev = 1; lev <= kLastLevel; ++lev) {
+    bool next = s->readNumber(save::levelOpenKey(lev + 1), 0) == 1;
+    if (open && next) ++n;
+    open = next;
+  }
   return n;
 }
 

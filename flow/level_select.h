@@ -16,7 +16,7 @@ struct TilePlace {
   double x, y;
 };
 TilePlace tilePlace(int lev);
-// Levels solved so far: those of 1 to 90 whose next level is unlocked in the save record.
+// Levels solved so far: those of 1 to 90 that are unlocked and whose next level is unlocked too.
 int levelsSolved(World& world);
 
 void registerLevelSelect(ActorTypes& types);

@@ -12,14 +12,16 @@ class SystemBrowser : public Browser {
   bool openUrl(const std::string& url) override;
 };
 
-// Headless runs open nothing; they remember what was asked.
+// Headless runs open nothing; they remember what was asked. With `works` false it stands for a
+// machine where no browser can be opened.
 class RecordingBrowser : public Browser {
  public:
   bool openUrl(const std::string& url) override {
     opened.push_back(url);
-    return true;
+    return works;
   }
   std::vector<std::string> opened;
+  bool works = true;
 };
 
 }  // namespace korvane
