@@ -103,16 +103,13 @@ class Home : public Actor {
     World& w = world();
     w.setFont("fontA12");
     w.setColour(kBlack);
-    // The number stands large in the middle of the button's plate, however the level's own
-    // texts were aligned; the style is then left as every level expects it.
-    w.setAlign(HAlign::Centre, VAlign::Middle);
-    w.drawText(x + kPlateOffset, y + 1, std::to_string(w.values<GameValues>().level), kNumberScale, kNumberScale);
+    // The number sits large on the button's plate however the level's own texts were aligned.
     w.setAlign(HAlign::Left, VAlign::Middle);
+    w.drawText(x, y, std::to_string(w.values<GameValues>().level), kNumberScale, kNumberScale);
   }
 
  private:
-  static constexpr double kPlateOffset = 10;  // the plate's middle, right of the picture's origin
-  static constexpr double kNumberScale = 1.6;
+  static constexpr double kNumberScale = 1.5;
 };
 
 class Safe : public Actor {
