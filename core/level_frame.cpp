@@ -97,7 +97,10 @@ class LevelDirector : public Actor {
 class Home : public Actor {
  public:
   void onCreate() override { depth = kFrameDepth; }
-  void onTap() override { world().gotoScene("rm000_Start_Screen"); }
+  void onTap() override {
+    playSound(world(), sound::kButton);
+    world().gotoScene("rm000_Start_Screen");
+  }
   void onDraw() override {
     drawSelf();
     World& w = world();
@@ -137,7 +140,10 @@ class SafeDoor : public Actor {
   void onCreate() override { depth = kFrameDepth - 1; }
   void onTap() override {
     World& w = world();
-    if (pictureName() == kDoorClosed && safeVisible(w)) w.gotoScene("rmKeyPad");
+    if (pictureName() == kDoorClosed && safeVisible(w)) {
+      playSound(w, sound::kButton);
+      w.gotoScene("rmKeyPad");
+    }
   }
   // The door shows the open picture from the frame it opens; the swing is drawing only. In its
   // first half the closed door narrows towards its hinge on the left, in front of the empty
@@ -185,6 +191,7 @@ class Reset : public Actor {
       s->writeNumber(save::kNewGame, 1);
       clearKeptKeys(levelBook(w), w.store(), kClearOnReset, level);
     }
+    playSound(w, sound::kButton);
     w.restartScene();
   }
 };

@@ -21,6 +21,7 @@ void registerLevelFrame(ActorTypes& types);
 // The game's sounds, by the names of their files in content/sounds.
 namespace sound {
 inline constexpr const char* kKey = "key";        // a keypad key
+inline constexpr const char* kButton = "button";  // a menu or frame button
 inline constexpr const char* kWrong = "wrong";    // a code confirmed that is not right
 inline constexpr const char* kRight = "right";    // the right code confirmed
 inline constexpr const char* kDoor = "door";      // the safe door swings open

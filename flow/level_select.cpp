@@ -60,7 +60,7 @@ class LevelButton : public Actor {
       s->writeText(save::kCurrentCode, save::kEightBlanks);
       s->writeNumber(save::kNewGame, 1);
     }
-    playSound(w, sound::kKey);
+    playSound(w, sound::kButton);
     w.gotoScene(levelSceneName(lev));
   }
   int level() const { return static_cast<int>(std::floor(setupNumber("lev", 1))); }  // 1 to 100, checked at load

@@ -84,6 +84,7 @@ class StartNewGame : public CaptionButton {
       clearKeptKeys(levelBook(w), w.store(), kClearOnNewGame);
     }
     w.values<GameValues>().level = 1;
+    playSound(w, sound::kButton);
     w.gotoScene(levelSceneName(1));
   }
 };
@@ -91,13 +92,19 @@ class StartNewGame : public CaptionButton {
 class Continue : public CaptionButton {
  public:
   Continue() : CaptionButton("Continue") {}
-  void onTap() override { continueGame(world()); }
+  void onTap() override {
+    playSound(world(), sound::kButton);
+    continueGame(world());
+  }
 };
 
 class LevelSelectButton : public CaptionButton {
  public:
   LevelSelectButton() : CaptionButton("Level select") {}
-  void onTap() override { world().gotoScene("rmLevelSelect"); }
+  void onTap() override {
+    playSound(world(), sound::kButton);
+    world().gotoScene("rmLevelSelect");
+  }
 };
 
 class Hints : public CaptionButton {
@@ -107,7 +114,7 @@ class Hints : public CaptionButton {
   void onTap() override {
     World& w = world();
     std::string url = hintsUrlFor(w);
-    playSound(w, sound::kKey);
+    playSound(w, sound::kButton);
     if (!w.browser().openUrl(url)) {
       std::string where = url.rfind("file://", 0) == 0 ? url.substr(7) : url;
       w.values<StartScreenValues>().hintsNote = "No web browser could be opened.#The hints page is at " + where;
@@ -140,7 +147,10 @@ class Mute : public Actor {
 class Return : public Actor {
  public:
   void onCreate() override { depth = -100; }
-  void onTap() override { world().gotoScene("rm000_Start_Screen"); }
+  void onTap() override {
+    playSound(world(), sound::kButton);
+    world().gotoScene("rm000_Start_Screen");
+  }
 };
 
 }  // namespace
@@ -151,9 +161,14 @@ std::string hintsUrlFor(World& w) {
     StoreGroup s(w.store());
     n = s->readNumber(save::kCurrentLevel, save::kDefaultCurrentLevel);
   }
-  std::string url = w.values<GameContent>().hintsUrl;
+  const GameContent& c = w.values<GameContent>();
+  std::string url = c.hintsUrl;
   if (url.find('#') != std::string::npos) return url;  // the address names its own place
   int level = std::min(levelFromRecord(n), kLastLevel);
+  // The page has a section of its own only for levels whose hints are written; the others
+  // share a "coming soon" box, and the page opens at its top.
+  const AnswerEntry* e = c.answers ? c.answers->find(level) : nullptr;
+  if (!e || !e->finished() || e->hints.size() != 2) return url;
   return url + "#level" + std::to_string(level);
 }
 

@@ -21,6 +21,7 @@ class MixerSound : public SoundService {
   MixerSound& operator=(const MixerSound&) = delete;
   void play(const std::string& name) override;
   bool audible() const { return open_; }
+  bool has(const std::string& name) const { return chunks_.count(name) != 0; }
 
  private:
   bool open_ = false;

@@ -50,6 +50,7 @@ TEST(Feedback, KeypadShakesOnAWrongCodeAndTheRightOneSwingsTheDoor) {
   g.play("tap objSafeDoor\nkey 2\nframes 1\n");
   auto before = g.saveFile();
   EXPECT_EQ(heard(g, sound::kKey), 1);
+  EXPECT_EQ(heard(g, sound::kButton), 2);  // continue, and the door to the keypad
   // A refused Enter (and Go): the wrong-code sound, a shake, nothing written, the scene stays.
   g.play("key Enter\nframes 1\n");
   EXPECT_EQ(g.world().sceneName(), "rmKeyPad");
@@ -99,6 +100,26 @@ TEST(Feedback, APuzzleSolveIsHeardOnceOnTheFrameTheDoorOpens) {
   showDoorClosed(g.world());
   markLevelSolved(g.world());
   EXPECT_EQ(heard(g, sound::kSolved), 2) << "undone and solved again: heard again";
+}
+
+TEST(Feedback, CommonPuzzleActionsAreHeard) {
+  struct Case {
+    int level;
+    const char* tap;
+    const char* sound;
+  } cases[] = {
+      {4, "tap obJRotator piece=sprLevel4_1\n", sound::kTile},
+      {77, "tap objH1\n", sound::kTile},
+      {2, "tap objLightSwitch2\n", sound::kSwitch},
+      {22, "tap obJSwitch22 switchNumber=1\n", sound::kSwitch},
+      {56, "tap objBlack56 qblock=B8\n", sound::kPlace},
+  };
+  for (const Case& c : cases) {
+    TestGame g;
+    g.enterLevel(c.level);
+    g.play(c.tap);
+    EXPECT_EQ(heard(g, c.sound), 1) << "level " << c.level;
+  }
 }
 
 TEST(Feedback, MuteIsKeptInTheSettingsFileAcrossRuns) {
