@@ -61,8 +61,8 @@ class StartScreenDirector : public Actor {
     if (!note.empty()) {
       w.setFont("fontA12");
       w.setColour(Colour::fromHex(0x264653));
-      w.drawRect(30, 554, 740, 40, Colour::fromHex(0xF4EBD9), Colour::fromHex(0x2B2D42));
-      w.drawText(400, 574, note);
+      w.drawRect(30, 551, 740, 44, Colour::fromHex(0xF4EBD9), Colour::fromHex(0x2B2D42));
+      w.drawText(400, 573, note);
     }
   }
 
@@ -116,7 +116,9 @@ class Hints : public CaptionButton {
     std::string url = hintsUrlFor(w);
     playSound(w, sound::kButton);
     if (!w.browser().openUrl(url)) {
-      std::string where = url.rfind("file://", 0) == 0 ? url.substr(7) : url;
+      // The page's place, without the level's anchor ('#' would break the drawn line).
+      std::string where = url.substr(0, url.find('#'));
+      if (where.rfind("file://", 0) == 0) where = where.substr(7);
       w.values<StartScreenValues>().hintsNote = "No web browser could be opened.#The hints page is at " + where;
     }
   }
