@@ -3,6 +3,7 @@
 #include "core/game_values.h"
 #include "core/level_book.h"
 #include "core/save_keys.h"
+#include "core/save_note.h"
 #include "engine/world.h"
 
 namespace korvane {
@@ -96,7 +97,10 @@ class LevelDirector : public Actor {
 
 class Home : public Actor {
  public:
-  void onCreate() override { depth = kFrameDepth; }
+  void onCreate() override {
+    depth = kFrameDepth;
+    visitStart_ = world().frameNumber();
+  }
   void onTap() override {
     playSound(world(), sound::kButton);
     world().gotoScene("rm000_Start_Screen");
@@ -104,6 +108,8 @@ class Home : public Actor {
   void onDraw() override {
     drawSelf();
     World& w = world();
+    // The frame is drawn in front of the level's picture: the note about saving goes with it.
+    drawSaveNote(w, visitStart_);
     w.setFont("fontA12");
     w.setColour(kBlack);
     // The number sits large on the button's plate however the level's own texts were aligned.
@@ -112,6 +118,7 @@ class Home : public Actor {
   }
 
  private:
+  long visitStart_ = 0;
   static constexpr double kNumberScale = 1.5;
 };
 

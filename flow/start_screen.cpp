@@ -7,6 +7,7 @@
 #include "core/game_values.h"
 #include "core/level_book.h"
 #include "core/level_frame.h"
+#include "core/save_note.h"
 #include "core/save_keys.h"
 #include "engine/world.h"
 #include "flow/caption_button.h"
@@ -64,6 +65,7 @@ class StartScreenDirector : public Actor {
       w.drawRect(30, 551, 740, 44, Colour::fromHex(0xF4EBD9), Colour::fromHex(0x2B2D42));
       w.drawText(400, 573, note);
     }
+    drawSaveNote(w);
   }
 
  private:
