@@ -13,6 +13,12 @@ class SdlPainter;
 // The folder for the save file: SDL's per-user preference folder (created if missing).
 std::string defaultSaveDir();
 
+// The name the desktop knows the game by (its launcher entry, icon and window class).
+inline constexpr const char* kDesktopName = "net.korvane.Korvane";
+
+// The folder the running program is in ("" when it cannot be told).
+std::string programFolder();
+
 // Starts SDL's video for offscreen work (the dummy driver when no display is wanted).
 bool initSdl(bool headless);
 void quitSdl();
