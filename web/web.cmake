@@ -11,6 +11,8 @@ target_link_options(korvane PRIVATE
   -sINITIAL_MEMORY=67108864
   -sEXIT_RUNTIME=0
   -sMINIFY_HTML=0
+  # SDL's browser audio calls these from its JavaScript (a file: the names begin with $).
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json
   -lidbfs.js
   "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/korvane_pre.js"

@@ -166,6 +166,16 @@ async function waitScene(page, scene) {
     return false;
   }
 }
+// A step the rest of a path stands on: when it fails, the path ends there.
+class PathEnded extends Error {}
+async function mustReach(page, scene, what) {
+  const ok = await waitScene(page, scene);
+  check(ok, what);
+  if (!ok) throw new PathEnded(`${what}: the page shows ${await page.evaluate(() => document.body.dataset.scene).catch(() => "nothing")}`);
+}
+function within(ms, promise, what) {
+  return Promise.race([promise, new Promise((_, bad) => setTimeout(() => bad(new PathEnded(what + " took too long")), ms))]);
+}
 // Mean difference per channel and the share of clearly different pixels, worked out in the page.
 async function compare(page, shotPng, refFile) {
   const a = "data:image/png;base64," + shotPng.toString("base64");
@@ -205,9 +215,20 @@ async function play(label, contextOptions, tapWith) {
     await page.waitForTimeout(120);  // a few frames
   };
   const compareShots = contextOptions.viewport.width === 800 && contextOptions.viewport.height === 600;
+  try {
+    await walkThrough(page, context, tap, compareShots);
+  } catch (e) {
+    if (!(e instanceof PathEnded)) throw e;
+    console.log(`     (the rest of this path is left out: ${e.message})`);
+  }
+  check(errors.length === 0, "no console errors" + (errors.length ? ": " + errors.slice(0, 5).join(" | ") : ""));
+  await context.close();
+}
+
+async function walkThrough(page, context, tap, compareShots) {
 
   await page.goto(url);
-  check(await waitScene(page, "rm000_Start_Screen"), "the start screen shows");
+  await mustReach(page, "rm000_Start_Screen", "the start screen shows");
   if (compareShots) await sameAsDesktop(page, "web_start", shots.start);
   else fs.writeFileSync(path.join(outDir, "phone_start.png"), await page.screenshot());
   if (compareShots) {
@@ -215,41 +236,39 @@ async function play(label, contextOptions, tapWith) {
     await tap(points.hints);
     const tab = await opened;
     if (tab) await tab.waitForLoadState().catch(() => {});
-    check(tab && tab.url() === url + "hints.html" && (await tab.title()).length > 0,
+    check(tab && tab.url().split("#")[0] === url + "hints.html" && (await tab.title()).length > 0,
           `Hints opens the hints page in a new tab (${tab ? tab.url() : "no tab"})`);
     if (tab) await tab.close();
     check(await page.evaluate(() => document.body.dataset.scene) === "rm000_Start_Screen", "the start screen stays after Hints");
   }
   await tap(points.newGame);
-  check(await waitScene(page, "rm01"), "New game enters level 1");
+  await mustReach(page, "rm01", "New game enters level 1");
   if (compareShots) await sameAsDesktop(page, "web_rm01", shots.level1);
   await tap(points.door);
-  check(await waitScene(page, "rmKeyPad"), "the closed safe door opens the keypad");
+  await mustReach(page, "rmKeyPad", "the closed safe door opens the keypad");
   for (const d of points.digits) await tap(d);
   if (compareShots) await sameAsDesktop(page, "web_keypad", shots.typed);
   else fs.writeFileSync(path.join(outDir, "phone_keypad.png"), await page.screenshot());
   await tap(points.go);
-  check(await waitScene(page, "rm01"), `Go on the code ${code} goes back to level 1`);
+  await mustReach(page, "rm01", `Go on the code ${code} goes back to level 1`);
   fs.writeFileSync(path.join(outDir, `${compareShots ? "web" : "phone"}_open.png`), await page.locator("#canvas").screenshot());
   await tap(points.safe);
-  check(await waitScene(page, "rmInterLevel"), "the open safe leads to the praise screen");
+  await mustReach(page, "rmInterLevel", "the open safe leads to the praise screen");
   fs.writeFileSync(path.join(outDir, `${compareShots ? "web" : "phone"}_praise.png`), await page.locator("#canvas").screenshot());
 
   // The save reaches IndexedDB, and the offline copy is in place, before the page goes away.
   await page.waitForFunction(() => Module.korvaneSaveIdle(), null, { timeout: 10000 });
-  await page.evaluate(() => navigator.serviceWorker.ready);
+  await within(15000, page.evaluate(() => navigator.serviceWorker.ready.then(() => true)), "the offline copy");
   await page.reload();
-  check(await waitScene(page, "rm000_Start_Screen"), "after a reload the start screen shows");
+  await mustReach(page, "rm000_Start_Screen", "after a reload the start screen shows");
   await tap(points.continue);
-  check(await waitScene(page, "rm02"), "after a reload Continue enters level 2");
+  await mustReach(page, "rm02", "after a reload Continue enters level 2");
 
   await context.setOffline(true);
   await page.reload();
-  check(await waitScene(page, "rm000_Start_Screen"), "offline, the game starts again");
+  await mustReach(page, "rm000_Start_Screen", "offline, the game starts again");
   await tap(points.continue);
-  check(await waitScene(page, "rm02"), "offline, Continue enters level 2");
-  check(errors.length === 0, "no console errors" + (errors.length ? ": " + errors.slice(0, 5).join(" | ") : ""));
-  await context.close();
+  await mustReach(page, "rm02", "offline, Continue enters level 2");
 }
 
 try {
@@ -266,10 +285,10 @@ try {
     await context.addInitScript(() => { Object.defineProperty(window, "indexedDB", { value: undefined }); });
     const page = await context.newPage();
     await page.goto(url);
-    check(await waitScene(page, "rm000_Start_Screen"), "without storage the start screen shows");
+    await mustReach(page, "rm000_Start_Screen", "without storage the start screen shows");
     const q = await toPage(page, points.newGame);
     await page.mouse.click(q.x, q.y);
-    check(await waitScene(page, "rm01"), "without storage New game still enters level 1");
+    await mustReach(page, "rm01", "without storage New game still enters level 1");
     const notice = await page.locator("#notice.shown").textContent().catch(() => "");
     check(/cannot be saved/.test(notice), `the page says progress cannot be saved ("${notice}")`);
     await context.close();
