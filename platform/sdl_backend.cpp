@@ -142,16 +142,31 @@ int runWindow(World& world, const std::string& fontDir) {
     const double frameTicks = static_cast<double>(freq) / kFramesPerSecond;
     double next = static_cast<double>(SDL_GetPerformanceCounter());
     bool fullscreen = false;
+    // A still screen is painted once: the window paints and presents only when the frame differs
+    // from the last one painted, or the window asks for it (shown, exposed, resized).
+    DisplayList painted;
+    bool repaint = true;
     while (!world.ended()) {
-      if (world.sceneWidth() != sw || world.sceneHeight() != sh) {
+      if (world.sceneWidth() != sw || world.sceneHeight() != sh || repaint) {
         sw = world.sceneWidth();
         sh = world.sceneHeight();
+        SDL_RenderSetLogicalSize(renderer, sw, sh);
       }
-      SDL_RenderSetLogicalSize(renderer, sw, sh);
       SDL_Event ev;
       while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
           case SDL_QUIT: world.endGame(); break;
+          case SDL_WINDOWEVENT:
+            if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
+                ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESTORED ||
+                ev.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+              repaint = true;
+            break;
+          case SDL_RENDER_TARGETS_RESET: repaint = true; break;
+          case SDL_RENDER_DEVICE_RESET:
+            painter.dropCaches();  // the textures went with the device
+            repaint = true;
+            break;
           case SDL_MOUSEBUTTONDOWN:
           case SDL_MOUSEBUTTONUP:
             // Touch arrives as mouse events too; fingers themselves are not read, so a tap counts once.
@@ -170,6 +185,7 @@ int runWindow(World& world, const std::string& fontDir) {
             if (ev.key.keysym.sym == SDLK_F11) {
               fullscreen = !fullscreen;
               SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+              repaint = true;
             } else {
               world.keyPress(keyFor(ev.key.keysym));
             }
@@ -185,11 +201,17 @@ int runWindow(World& world, const std::string& fontDir) {
       int ow = 0, oh = 0;
       SDL_GetRendererOutputSize(renderer, &ow, &oh);
       double scale = std::min(static_cast<double>(ow) / sw, static_cast<double>(oh) / sh);
-      painter.setRasterScale(std::max(1.0, std::min(3.0, std::ceil(scale * 2) / 2)));
-      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-      SDL_RenderClear(renderer);
-      painter.paint(world.lastFrame());
-      SDL_RenderPresent(renderer);
+      double raster = std::max(1.0, std::min(3.0, std::ceil(scale * 2) / 2));
+      if (raster != painter.rasterScale()) repaint = true;
+      painter.setRasterScale(raster);
+      if (repaint || !(world.lastFrame() == painted)) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        painter.paint(world.lastFrame());
+        SDL_RenderPresent(renderer);
+        painted = world.lastFrame();
+        repaint = false;
+      }
       next += frameTicks;
       double now = static_cast<double>(SDL_GetPerformanceCounter());
       if (next > now)
