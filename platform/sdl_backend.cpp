@@ -4,8 +4,14 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <png.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <vector>
 
 #include "engine/world.h"
 #include "platform/sdl_painter.h"
@@ -68,19 +74,75 @@ void Screenshooter::resize(int width, int height) {
   impl_->painter = std::make_unique<SdlPainter>(impl_->renderer, fontDir_, 1.0);
 }
 
+void Screenshooter::prepare(const std::vector<const PictureInfo*>& pictures, int threads) {
+  impl_->painter->prepareAll(pictures, threads);
+}
+
+SdlPainter& Screenshooter::painter() { return *impl_->painter; }
+
 void Screenshooter::paintOnly(const DisplayList& list) {
   resize(list.width, list.height);
   impl_->painter->paint(list);
   SDL_RenderPresent(impl_->renderer);
 }
 
+namespace {
+
+// libpng reports through a long jump; the message is kept for the caller.
+void pngError(png_structp png, png_const_charp message) {
+  *static_cast<std::string*>(png_get_error_ptr(png)) = message;
+  png_longjmp(png, 1);
+}
+void pngWarning(png_structp, png_const_charp) {}
+
+// An opaque frame as an 8-bit RGB PNG, compressed at zlib's fastest level: the flat art still
+// packs well, and a screenshot takes a fraction of the default level's time.
+bool writePng(SDL_Surface* s, const std::string& file, std::string& error) {
+  std::FILE* f = std::fopen(file.c_str(), "wb");
+  if (!f) {
+    error = std::strerror(errno);
+    return false;
+  }
+  std::vector<png_bytep> rows(static_cast<std::size_t>(s->h));
+  for (int y = 0; y < s->h; ++y) rows[static_cast<std::size_t>(y)] = static_cast<png_bytep>(s->pixels) + y * s->pitch;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, pngError, pngWarning);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  bool ok = false;
+  if (png && info) {
+    if (setjmp(png_jmpbuf(png)) == 0) {
+      png_init_io(png, f);
+      png_set_compression_level(png, 1);
+      png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+      png_set_IHDR(png, info, static_cast<png_uint_32>(s->w), static_cast<png_uint_32>(s->h), 8, PNG_COLOR_TYPE_RGB,
+                   PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+      png_write_info(png, info);
+      png_set_filler(png, 0, PNG_FILLER_AFTER);  // the surface's fourth byte, always opaque, is left out
+      png_write_image(png, rows.data());
+      png_write_end(png, nullptr);
+      ok = true;
+    }
+  } else {
+    error = "out of memory";
+  }
+  png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+  if (std::fclose(f) != 0 && ok) {
+    error = std::strerror(errno);
+    ok = false;
+  }
+  return ok;
+}
+
+}  // namespace
+
 bool Screenshooter::save(const DisplayList& list, const std::string& file, std::string& error) {
   paintOnly(list);
-  if (IMG_SavePNG(impl_->surface, file.c_str()) != 0) {
+  SDL_Surface* s = impl_->surface;
+  if (s->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(s)) {
+    if (IMG_SavePNG(s, file.c_str()) == 0) return true;
     error = IMG_GetError();
     return false;
   }
-  return true;
+  return writePng(s, file, error);
 }
 
 namespace {

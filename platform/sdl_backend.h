@@ -2,6 +2,7 @@
 // The SDL side of the game: the real window with its frame loop, and headless screenshots.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display_list.h"
 
@@ -9,6 +10,7 @@ namespace korvane {
 
 class World;
 class SdlPainter;
+struct PictureInfo;
 
 // The folder for the save file: SDL's per-user preference folder (created if missing).
 std::string defaultSaveDir();
@@ -27,6 +29,9 @@ class Screenshooter {
   // Paints the list; returns false (with SDL's message in error) when the PNG cannot be written.
   bool save(const DisplayList& list, const std::string& file, std::string& error);
   void paintOnly(const DisplayList& list);
+  // Turns the pictures into pixels ahead, on several threads, before the scenes are painted.
+  void prepare(const std::vector<const PictureInfo*>& pictures, int threads);
+  SdlPainter& painter();
 
  private:
   void resize(int width, int height);

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -253,7 +255,8 @@ TTF_Font* SdlPainter::font(const std::string& name, double factor, int& rasterSi
   return open->second;
 }
 
-SDL_Surface* SdlPainter::loadPicture(const PictureInfo& p) {
+SDL_Surface* SdlPainter::loadPicture(const PictureInfo& p, bool& fromDisk) const {
+  fromDisk = false;
   std::string svg = scaledSvg(readFile(p.file), p, scale_);
   const SDL_version* img = IMG_Linked_Version();
   std::uint64_t key = fnv1a(svg + '\x1f' + std::to_string(scale_) + '\x1f' + std::to_string(img->major) + '.' +
@@ -266,7 +269,7 @@ SDL_Surface* SdlPainter::loadPicture(const PictureInfo& p) {
       if (w > 0 && h > 0 && w <= 4 * kMaxPictureSide && h <= 4 * kMaxPictureSide) {
         if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)) {
           if (s->pitch == w * 4 && decodePixels(data.substr(kCacheHeader), w, h, static_cast<std::uint8_t*>(s->pixels))) {
-            ++counts_.fromDisk;
+            fromDisk = true;
             return s;
           }
           SDL_FreeSurface(s);
@@ -282,7 +285,6 @@ SDL_Surface* SdlPainter::loadPicture(const PictureInfo& p) {
     }
   }
   if (!s) return nullptr;
-  ++counts_.rasterised;
   if (!cached.empty() && s->pitch == s->w * 4) {
     std::string data(kCacheMagic, 4);
     putU64(data, key);
@@ -311,9 +313,15 @@ SDL_Texture* SdlPainter::pictureTexture(const PictureInfo* p) {
     it->second.lastPaint = paintNo_;
     return it->second.tex;
   }
+  bool fromDisk = false;
+  return addPicture(p, loadPicture(*p, fromDisk), fromDisk);
+}
+
+SDL_Texture* SdlPainter::addPicture(const PictureInfo* p, SDL_Surface* s, bool fromDisk) {
   PictureTex t;
   t.lastPaint = paintNo_;
-  if (SDL_Surface* s = loadPicture(*p)) {
+  if (s) {
+    ++(fromDisk ? counts_.fromDisk : counts_.rasterised);
     t.tex = SDL_CreateTextureFromSurface(r_, s);
     if (t.tex) {
       SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
@@ -328,18 +336,51 @@ SDL_Texture* SdlPainter::pictureTexture(const PictureInfo* p) {
   return t.tex;
 }
 
-void SdlPainter::keepBudget() {
-  while (pictureBytes_ > budget_) {
+bool SdlPainter::makeRoom(std::size_t bytes) {
+  while (pictureBytes_ + bytes > budget_) {
     auto victim = pictures_.end();
     for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
       if (it->second.tex && it->second.lastPaint < paintNo_ &&
           (victim == pictures_.end() || it->second.lastPaint < victim->second.lastPaint))
         victim = it;
-    if (victim == pictures_.end()) return;  // everything left is in the frame being painted
+    if (victim == pictures_.end()) return false;  // everything left is in the frame being painted
     SDL_DestroyTexture(victim->second.tex);
     pictureBytes_ -= victim->second.bytes;
     pictures_.erase(victim);
     ++counts_.dropped;
+  }
+  return true;
+}
+
+void SdlPainter::keepBudget() {
+  if (pictureBytes_ > budget_) makeRoom(0);
+}
+
+void SdlPainter::prepareAll(const std::vector<const PictureInfo*>& pictures, int threads) {
+  std::vector<const PictureInfo*> todo;
+  for (const PictureInfo* p : pictures)
+    if (p && !pictures_.count(p)) todo.push_back(p);
+  std::vector<SDL_Surface*> surfaces(todo.size(), nullptr);
+  std::vector<char> fromDisk(todo.size(), 0);
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < todo.size();) {
+      bool disk = false;
+      surfaces[i] = loadPicture(*todo[i], disk);
+      fromDisk[i] = disk;
+    }
+  };
+  std::vector<std::thread> pool;
+  for (int i = 1; i < threads; ++i) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  for (std::size_t i = 0; i < todo.size(); ++i) {
+    std::size_t bytes = surfaces[i] ? static_cast<std::size_t>(surfaces[i]->w) * static_cast<std::size_t>(surfaces[i]->h) * 4 : 0;
+    if (!makeRoom(bytes)) {
+      SDL_FreeSurface(surfaces[i]);  // no room: it is made again when painted
+      continue;
+    }
+    addPicture(todo[i], surfaces[i], fromDisk[i] != 0);
   }
 }
 

@@ -51,6 +51,9 @@ class SdlPainter : public Painter {
   double rasterScale() const { return scale_; }
   // Makes ready every picture the list paints, so painting it turns no SVG into pixels.
   void prepare(const DisplayList& list);
+  // Makes ready the given pictures, turning SVGs into pixels on several threads; as many as fit
+  // in the budget, dropping pictures not painted since they were made ready (for screenshots).
+  void prepareAll(const std::vector<const PictureInfo*>& pictures, int threads);
   // Drops every picture and text texture (a lost render device, a new scale).
   void dropCaches();
 
@@ -71,8 +74,13 @@ class SdlPainter : public Painter {
 
  private:
   SDL_Texture* pictureTexture(const PictureInfo* p);
-  SDL_Surface* loadPicture(const PictureInfo& p);
+  // The picture's pixels, from the disk cache or its SVG; safe to call from several threads.
+  SDL_Surface* loadPicture(const PictureInfo& p, bool& fromDisk) const;
+  // Keeps the pixels as the picture's texture (frees the surface); null stays null.
+  SDL_Texture* addPicture(const PictureInfo* p, SDL_Surface* s, bool fromDisk);
   void keepBudget();
+  // Drops the least recently painted pictures until `bytes` more fit; false if they cannot.
+  bool makeRoom(std::size_t bytes);
   // The font rasterised at its size times `factor` (raster scale and text scale), so text stays sharp.
   TTF_Font* font(const std::string& name, double factor, int& rasterSize, int& pixelSize);
   void drawPicture(const DrawCommand& c);
