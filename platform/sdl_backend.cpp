@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <vector>
 
@@ -18,13 +19,24 @@
 
 namespace korvane {
 
+std::string saveDirIn(const std::string& folder) {
+  auto hasSave = [](const std::string& dir) {
+    std::error_code ec;
+    return std::filesystem::exists(dir + "/Korvane.ini", ec) || std::filesystem::exists(dir + "/Korvane.ini.bak", ec);
+  };
+  std::string older = folder + "/Korvane";
+  if (!hasSave(folder) && hasSave(older)) return older;
+  return folder;
+}
+
 std::string defaultSaveDir() {
-  char* p = SDL_GetPrefPath("Korvane", "Korvane");
+  // No organisation: the folder is named once (~/.local/share/Korvane on Linux).
+  char* p = SDL_GetPrefPath("", "Korvane");
   if (!p) return ".";
   std::string dir = p;
   SDL_free(p);
-  if (!dir.empty() && dir.back() == '/') dir.pop_back();
-  return dir;
+  while (dir.size() > 1 && (dir.back() == '/' || dir.back() == '\\')) dir.pop_back();
+  return saveDirIn(dir);
 }
 
 bool initSdl(bool headless) {
@@ -200,6 +212,9 @@ int runWindow(World& world, const std::string& fontDir) {
   int code = 0;
   {
     SdlPainter painter(renderer, fontDir, 1.0);
+    // Pictures turned into pixels once are read back from the user's cache folder on later
+    // visits and runs, so entering a scene costs no more than a frame.
+    painter.setDiskCache(defaultPictureCacheDir());
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const double frameTicks = static_cast<double>(freq) / kFramesPerSecond;
     double next = static_cast<double>(SDL_GetPerformanceCounter());

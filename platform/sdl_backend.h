@@ -12,8 +12,12 @@ class World;
 class SdlPainter;
 struct PictureInfo;
 
-// The folder for the save file: SDL's per-user preference folder (created if missing).
+// The folder for the save file: SDL's per-user preference folder (created if missing), named
+// after the game once.
 std::string defaultSaveDir();
+// Earlier versions kept the save one folder deeper (the game's name twice, FOLDER/Korvane):
+// while FOLDER holds no save and that one does, the game goes on using it, so no progress is lost.
+std::string saveDirIn(const std::string& folder);
 
 // Starts SDL's video for offscreen work (the dummy driver when no display is wanted).
 bool initSdl(bool headless);

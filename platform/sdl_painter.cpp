@@ -314,7 +314,8 @@ SDL_Texture* SdlPainter::pictureTexture(const PictureInfo* p) {
     return it->second.tex;
   }
   bool fromDisk = false;
-  return addPicture(p, loadPicture(*p, fromDisk), fromDisk);
+  SDL_Surface* s = loadPicture(*p, fromDisk);
+  return addPicture(p, s, fromDisk);
 }
 
 SDL_Texture* SdlPainter::addPicture(const PictureInfo* p, SDL_Surface* s, bool fromDisk) {
