@@ -45,8 +45,12 @@ portcheck: build
 	  $$(pkg-config --cflags sdl2 SDL2_ttf SDL2_image) {}
 	@echo "portcheck: all sources compile with libc++"
 
+# The micro-benchmarks, then the report that sets each figure beside a bare SDL program and its
+# target (a still window's CPU use needs Xvfb).
 bench: build
+	cmake --build $(BUILD) -j $(JOBS) --target korvane_bench korvane_perf bare_sdl
 	./$(BUILD)/bench/korvane_bench
+	./$(BUILD)/bench/korvane_perf
 
 # The hints page, made anew from the level entries of content/answers.txt.
 hints: build

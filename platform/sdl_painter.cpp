@@ -22,6 +22,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr std::size_t kTextCacheLimit = 1024;
+constexpr std::size_t kTextCacheBytes = std::size_t{8} << 20;  // text lines grow with the raster scale
 
 SDL_Color sdl(Colour c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
@@ -235,6 +236,7 @@ void SdlPainter::dropCaches() {
   pictureBytes_ = 0;
   for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
   texts_.clear();
+  textBytes_ = 0;
 }
 
 void SdlPainter::setRasterScale(double scale) {
@@ -313,6 +315,8 @@ SDL_Texture* SdlPainter::pictureTexture(const PictureInfo* p) {
     it->second.lastPaint = paintNo_;
     return it->second.tex;
   }
+  // Room is made first, so the budget holds while the new pixels are made, not only after.
+  makeRoom(static_cast<std::size_t>(std::ceil(p->width * scale_)) * static_cast<std::size_t>(std::ceil(p->height * scale_)) * 4);
   bool fromDisk = false;
   SDL_Surface* s = loadPicture(*p, fromDisk);
   return addPicture(p, s, fromDisk);
@@ -418,9 +422,10 @@ void SdlPainter::paint(const DisplayList& list) {
       case DrawCommand::Kind::Rect: drawRect(c); break;
     }
   }
-  if (texts_.size() > kTextCacheLimit) {
+  if (texts_.size() > kTextCacheLimit || textBytes_ > kTextCacheBytes) {
     for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
     texts_.clear();
+    textBytes_ = 0;
   }
   ++paintNo_;  // what this frame painted is now the most recent, and may go to make room later
 }
@@ -483,6 +488,7 @@ void SdlPainter::drawText(const DrawCommand& c) {
       if (!t.tex) continue;
       SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
       it = texts_.emplace(key, t).first;
+      textBytes_ += static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
     }
     double w = it->second.w * unit * std::fabs(c.xscale), h = it->second.h * unit * std::fabs(c.yscale);
     double left = c.x;
