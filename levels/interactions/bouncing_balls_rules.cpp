@@ -2,7 +2,9 @@
 
 namespace korvane::balls {
 
-double startDirection(const Ball& ball, double y) { return ball.firstTarget >= y ? kDown : kUp; }
+double startDirection(const Ball& ball, double y) {
+  return ball.firstTarget >= y ? kDown : kUp;
+}
 
 std::optional<double> turn(const Ball& ball, double y) {
   std::optional<double> out;

@@ -6,8 +6,8 @@
 namespace korvane::balls {
 
 inline constexpr double kSpeed = 5;
-inline constexpr double kTop = 10;    // a ball above this heads down again
-inline constexpr double kUp = 90;     // directions, degrees counterclockwise
+inline constexpr double kTop = 10;  // a ball above this heads down again
+inline constexpr double kUp = 90;   // directions, degrees counterclockwise
 inline constexpr double kDown = 270;
 
 struct Ball {

@@ -35,8 +35,7 @@ bool onHand(double px, double py, double pivotX, double pivotY, double angle, co
   const double across = -dx * std::sin(r) + dy * std::cos(r);
   if (along < -hand.tail || along > hand.length) return false;
   double half = hand.baseHalfWidth;
-  if (along > 0 && hand.length > 0)
-    half += (hand.tipHalfWidth - hand.baseHalfWidth) * (along / hand.length);
+  if (along > 0 && hand.length > 0) half += (hand.tipHalfWidth - hand.baseHalfWidth) * (along / hand.length);
   return std::fabs(across) <= half;
 }
 

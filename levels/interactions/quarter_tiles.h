@@ -10,8 +10,8 @@ class ActorTypes;
 class LevelBook;
 
 // The squares the level-17 code square waits for.
-inline constexpr const char* kLevel17Squares[] = {"objSquare2",  "objSquare3", "objSquare4",
-                                                  "objSquare6",  "objSquare7", "objSquare8",
+inline constexpr const char* kLevel17Squares[] = {"objSquare2",  "objSquare3",  "objSquare4",
+                                                  "objSquare6",  "objSquare7",  "objSquare8",
                                                   "objSquare10", "objSquare11", "objSquare12"};
 
 void registerQuarterTiles(ActorTypes& types, LevelBook& levels);

@@ -2,7 +2,9 @@
 
 namespace korvane::tiles {
 
-double startAngle(int r) { return 90.0 * r; }
+double startAngle(int r) {
+  return 90.0 * r;
+}
 
 double rotatorTurn(double angle) {
   double next = angle + 90;

@@ -13,8 +13,12 @@ namespace {
 
 constexpr const char* kSwitchTypes[5] = {"objSwitch1", "objSwitch2", "objSwitch3", "objSwitch4", "objSwitch5"};
 
-std::string plainBackdrop(const World& w) { return w.scene() ? w.scene()->backdrop : ""; }
-std::string matchingBackdrop(const World& w) { return plainBackdrop(w) + "Lit"; }
+std::string plainBackdrop(const World& w) {
+  return w.scene() ? w.scene()->backdrop : "";
+}
+std::string matchingBackdrop(const World& w) {
+  return plainBackdrop(w) + "Lit";
+}
 
 class PanelSwitch : public Actor {
  public:

@@ -27,9 +27,9 @@ TEST(BouncingBallRules, TurnUpPastTheDepthAndDownAboveTheTop) {
     double y;
     std::optional<double> turn;
   } cases[] = {
-      {&balls::kRed, 121, balls::kUp},    {&balls::kRed, 120, std::nullopt}, {&balls::kRed, 9, balls::kDown},
-      {&balls::kRed, 10, std::nullopt},   {&balls::kBlue, 41, balls::kUp},   {&balls::kBlue, 200, balls::kUp},
-      {&balls::kGreen, 221, balls::kUp},  {&balls::kYellow, 331, balls::kUp}, {&balls::kYellow, 220, std::nullopt},
+      {&balls::kRed, 121, balls::kUp},   {&balls::kRed, 120, std::nullopt},  {&balls::kRed, 9, balls::kDown},
+      {&balls::kRed, 10, std::nullopt},  {&balls::kBlue, 41, balls::kUp},    {&balls::kBlue, 200, balls::kUp},
+      {&balls::kGreen, 221, balls::kUp}, {&balls::kYellow, 331, balls::kUp}, {&balls::kYellow, 220, std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(balls::turn(*c.ball, c.y), c.turn) << c.y;
 }

@@ -18,8 +18,8 @@ TEST(ClockRules, AnglesOfTheTimeNow) {
   struct Case {
     int h, m, hour, minute;
   } cases[] = {
-      {10, 0, 150, 90}, {10, 7, 150, 48}, {3, 16, 0, 354}, {3, 45, 0, 180}, {0, 30, 90, 270},
-      {12, 30, 90, 270}, {23, 59, 120, 96}, {13, 15, 60, 0},  {6, 35, 270, 240},
+      {10, 0, 150, 90},  {10, 7, 150, 48},  {3, 16, 0, 354}, {3, 45, 0, 180},   {0, 30, 90, 270},
+      {12, 30, 90, 270}, {23, 59, 120, 96}, {13, 15, 60, 0}, {6, 35, 270, 240},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(clock::hourAngle(c.h), c.hour) << c.h << ":" << c.m;
@@ -47,12 +47,11 @@ TEST(ClockRules, TheMinuteHandMayBeUpToAFiveMinuteMarkAwayButNotAroundTheTop) {
     double hourHand, minuteHand;
     bool right;
   } cases[] = {
-      {10, 0, 150, 90, true},   {10, 0, 150, 60, false},  {10, 0, 120, 90, false},
-      {10, 7, 150, 60, true},   {10, 7, 150, 30, true},   {10, 7, 150, 0, false},
-      {3, 16, 0, 330, true},    {3, 16, 0, 0, false},     {3, 45, 0, 180, true},
-      {3, 45, 330, 180, false}, {0, 30, 90, 270, true},   {12, 30, 90, 270, true},
-      {3, 10, 0, 30, true},     {3, 10, 0, 0, false},     {3, 10, 0, 60, false},
-      {3, 57, 0, 90, true},     {3, 57, 330, 90, false},
+      {10, 0, 150, 90, true},  {10, 0, 150, 60, false},  {10, 0, 120, 90, false}, {10, 7, 150, 60, true},
+      {10, 7, 150, 30, true},  {10, 7, 150, 0, false},   {3, 16, 0, 330, true},   {3, 16, 0, 0, false},
+      {3, 45, 0, 180, true},   {3, 45, 330, 180, false}, {0, 30, 90, 270, true},  {12, 30, 90, 270, true},
+      {3, 10, 0, 30, true},    {3, 10, 0, 0, false},     {3, 10, 0, 60, false},   {3, 57, 0, 90, true},
+      {3, 57, 330, 90, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(clock::showsTime(c.hourHand, c.minuteHand, c.h, c.m), c.right)
@@ -65,20 +64,24 @@ TEST(ClockRules, APointLiesOnAHandByItsShapeAtItsAngle) {
     double px, py, angle;
     bool on;
   } cases[] = {
-      {150, 100, 0, true},     // halfway along, pointing to 3
-      {110, 109, 0, true},     {110, 111, 0, false},   // the hand's side near the pivot
-      {195, 104, 0, true},     {195, 106, 0, false},   // narrower near the tip
-      {201, 100, 0, false},    {81, 100, 0, true},     {79, 100, 0, false},  // tip and tail
-      {100, 50, 90, true},     {150, 100, 90, false},  // pointing to 12, y grows downward
-      {100, 150, 270, true},   {100, 50, 270, false},
-      {135, 65, 45, true},     {135, 135, 45, false},  // turned half way between
+      {150, 100, 0, true},                                                // halfway along, pointing to 3
+      {110, 109, 0, true},   {110, 111, 0, false},                        // the hand's side near the pivot
+      {195, 104, 0, true},   {195, 106, 0, false},                        // narrower near the tip
+      {201, 100, 0, false},  {81, 100, 0, true},    {79, 100, 0, false},  // tip and tail
+      {100, 50, 90, true},   {150, 100, 90, false},                       // pointing to 12, y grows downward
+      {100, 150, 270, true}, {100, 50, 270, false}, {135, 65, 45, true},
+      {135, 135, 45, false},  // turned half way between
   };
   for (const Case& c : cases)
     EXPECT_EQ(clock::onHand(c.px, c.py, 100, 100, c.angle, hand), c.on) << c.px << "," << c.py << " at " << c.angle;
 }
 
-Actor* hour(TestGame& g) { return g.world().find("objShortArm"); }
-Actor* minute(TestGame& g) { return g.world().find("objLongArm"); }
+Actor* hour(TestGame& g) {
+  return g.world().find("objShortArm");
+}
+Actor* minute(TestGame& g) {
+  return g.world().find("objLongArm");
+}
 
 void enterLevel10(TestGame& g, const std::string& time, const std::string& save = "") {
   g.writeSave("[GameData]\nCurrentLevel=10\nNewGame=1\nLevelOpen10=1\n" + save);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_app.h"
 #include "levels/interactions/quarter_tiles_rules.h"
 #include "support/test_game.h"
 
@@ -45,18 +46,27 @@ std::vector<double> angles(TestGame& g, const std::string& type) {
   return out;
 }
 
-// Six tiles made in one frame each draw their own turn: across many starts they hardly ever
-// share one angle, every angle turns up, and a start differs from the one before.
+// Six tiles made in one frame each draw their own turn from the generator reseeded as the game
+// reseeds it, from real entropy: across many starts they hardly ever share one angle, every angle
+// turns up, and a start hardly ever repeats the one before.
 TEST(QuarterTiles, EveryTileOfEveryVisitDrawsItsOwnTurn) {
-  TestGame g;
+  TestGame sdl;  // brings up the headless video once
+  testing::TempDir saves;
+  AppOptions o;
+  o.contentDir = KORVANE_CONTENT_DIR;
+  o.saveDir = saves.path();
+  o.headless = true;
+  GameApp app(o);  // no fixed seed: the generator reseeds from real entropy
+  World& w = app.world();
   std::set<double> seen;
   int allAlike = 0, sameAsBefore = 0;
   std::vector<double> before;
   const int starts = 40;
   for (int i = 0; i < starts; ++i) {
-    g.world().start("rm04");
-    g.world().frame();
-    std::vector<double> a = angles(g, "obJRotator");
+    w.start("rm04");
+    w.frame();
+    std::vector<double> a;
+    for (int k = 0; Actor* t = w.find("obJRotator", k); ++k) a.push_back(t->angle);
     ASSERT_EQ(a.size(), 6u);
     seen.insert(a.begin(), a.end());
     if (std::set<double>(a.begin(), a.end()).size() == 1) ++allAlike;

@@ -56,11 +56,12 @@ TEST(RightWrong, UnmarkedButtonsWriteTheirSecondDigitAndATapMarksThemRight) {
 TEST(RightWrong, MarkedTruthfullyTheRowIsTheCodeInTheScenesTextStyle) {
   TestGame g;
   g.world().start("rm29");
-  g.play("tap objLevel29Button function=1\n"
-         "tap objLevel29Button function=2\ntap objLevel29Button function=2\n"
-         "tap objLevel29Button function=3\n"
-         "tap objLevel29Button function=4\ntap objLevel29Button function=4\n"
-         "tap objLevel29Button function=5\n");
+  g.play(
+      "tap objLevel29Button function=1\n"
+      "tap objLevel29Button function=2\ntap objLevel29Button function=2\n"
+      "tap objLevel29Button function=3\n"
+      "tap objLevel29Button function=4\ntap objLevel29Button function=4\n"
+      "tap objLevel29Button function=5\n");
   TextStyle style;
   EXPECT_EQ(row(g, &style), "96284");
   // The digits take the style the title left, the last text drawn before them.

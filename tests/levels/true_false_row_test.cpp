@@ -50,7 +50,8 @@ TEST(TrueFalseRow, EachButtonDrawsItsDigitThenTheNineInWhiteThenItsPicture) {
       EXPECT_EQ(c.style.font, "fontA18");
       EXPECT_EQ(c.style.colour, (Colour{0xFF, 0xFF, 0xFF, 255}));
     }
-    if (c.kind == DrawCommand::Kind::Picture && c.picture == b->picture() && c.x == b->x && c.y == b->y) pictureAt = int(i);
+    if (c.kind == DrawCommand::Kind::Picture && c.picture == b->picture() && c.x == b->x && c.y == b->y)
+      pictureAt = int(i);
   }
   ASSERT_GE(digitAt, 0);
   EXPECT_EQ(nineAt, digitAt + 1);
