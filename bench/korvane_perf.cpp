@@ -177,9 +177,10 @@ std::unique_ptr<GameApp> makeGame(const std::string& saveDir, int level) {
 }
 
 // --- the rasterised 400-actor frame --------------------------------------------------------
-void frame400() {
-  const int frames = 300;
-  std::vector<double> game = inChild([&] {
+// Game and bare SDL take turns, three runs each, and the fastest of each counts: on a shared
+// machine the fastest run is the one least disturbed.
+double gameFrame400(int frames) {
+  std::vector<double> v = inChild([&] {
     initSdl(true);
     bench::BusyWorld w(kContent, 400);
     Screenshooter shot(kContent + "/fonts", 800, 600);
@@ -192,19 +193,32 @@ void frame400() {
     }
     return std::vector<double>{msSince(start) / frames};
   });
+  return v.empty() ? -1 : v[0];
+}
+
+double bareFrame400(int frames) {
   int fd[2];
-  double bare = -1;
-  if (pipe(fd) == 0) {
-    pid_t pid = spawn({kBare, "frame400", kContent + "/pictures/sprRoomBack.svg", kContent + "/pictures/sprBut1.svg",
-                       std::to_string(frames)},
-                      {}, fd[1]);
-    close(fd[1]);
-    char buf[64] = {};
-    ssize_t n = read(fd[0], buf, sizeof buf - 1);
-    close(fd[0]);
-    if (waitFor(pid) == 0 && n > 0) bare = std::atof(buf);
+  if (pipe(fd) != 0) return -1;
+  pid_t pid = spawn({kBare, "frame400", kContent + "/pictures/sprRoomBack.svg", kContent + "/pictures/sprBut1.svg",
+                     std::to_string(frames)},
+                    {}, fd[1]);
+  close(fd[1]);
+  char buf[64] = {};
+  ssize_t n = read(fd[0], buf, sizeof buf - 1);
+  close(fd[0]);
+  return waitFor(pid) == 0 && n > 0 ? std::atof(buf) : -1;
+}
+
+void frame400() {
+  const int frames = 300;
+  double g = 1e9, bare = 1e9;
+  for (int run = 0; run < 3; ++run) {
+    double a = gameFrame400(frames), b = bareFrame400(frames);
+    if (a > 0) g = std::min(g, a);
+    if (b > 0) bare = std::min(bare, b);
   }
-  double g = game.empty() ? -1 : game[0];
+  if (g == 1e9) g = -1;
+  if (bare == 1e9) bare = -1;
   report({"rasterised 400-actor frame", fmt(g, "ms", 2), fmt(bare, "ms", 2), ratio(g, bare), "<= 1.25 x bare SDL",
           g > 0 && bare > 0 && g <= 1.25 * bare});
 }
@@ -242,7 +256,7 @@ void idleWindow() {
     std::printf("window idle: skipped (Xvfb could not start)\n");
     return;
   }
-  const double settle = 3, span = 5;
+  const double settle = 3, span = 10;
   auto gameWindow = [&](const std::string& scene, int level) {
     TempFolder save, cache;
     std::cout.flush();

@@ -22,7 +22,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr std::size_t kTextCacheLimit = 1024;
-constexpr std::size_t kTextCacheBytes = std::size_t{8} << 20;  // text lines grow with the raster scale
+constexpr std::size_t kTextCacheBytes = std::size_t{4} << 20;  // text lines grow with the raster scale
 
 SDL_Color sdl(Colour c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 

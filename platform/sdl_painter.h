@@ -25,10 +25,10 @@ struct FontFace {
   std::map<int, TTF_Font*> opened;  // by the pixel size actually rasterised
 };
 
-// 48 MiB of picture pixels: a scene's pictures with room for the scenes around it, and at a
+// 40 MiB of picture pixels: a scene's pictures with room for the scenes around it, and at a
 // large raster scale (a fullscreen window) still room for the scene and the picture being made
 // within 120 MiB of memory in all.
-inline constexpr std::size_t kDefaultPictureBudget = std::size_t{48} << 20;
+inline constexpr std::size_t kDefaultPictureBudget = std::size_t{40} << 20;
 
 // The per-user cache folder for prepared pictures ($XDG_CACHE_HOME/Korvane, else
 // ~/.cache/Korvane); "" when there is none.
