@@ -1,14 +1,20 @@
-# Korvane: `make run` plays, `make test` runs every test.
+# Korvane: `make run` plays, `make test` runs every test, `make install` installs the game.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev nlohmann-json3-dev \
-           libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-dseg xvfb xdotool python3 clang libclang-rt-14-dev \
-           libc++-14-dev libc++abi-14-dev
+PREFIX ?= /usr/local
+# What building and playing the game needs.
+PLAY_PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev \
+                nlohmann-json3-dev
+# What the tests add: GoogleTest, Benchmark, the clang/libc++ check, the real window under Xvfb,
+# and the checks of the launcher entry and the AppStream metadata.
+TEST_PACKAGES = libgtest-dev libbenchmark-dev xvfb xdotool python3 clang libclang-rt-14-dev \
+                libc++-14-dev libc++abi-14-dev desktop-file-utils appstream x11-utils
 
-.PHONY: run test build bench shots deps fuzz clean format sanitize portcheck hints
+.PHONY: run test build bench shots deps test-deps fuzz clean format sanitize portcheck hints install uninstall
 
-deps:
-	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+# Installs the missing packages of a list (as root), or prints the line that would.
+define install_missing
+	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then \
 	    echo "Installing:$$missing"; apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing >/dev/null; \
@@ -16,6 +22,13 @@ deps:
 	    echo "Missing packages. Please run:"; echo "  sudo apt-get install -y$$missing"; exit 1; \
 	  fi; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(PLAY_PACKAGES))
+
+test-deps: deps
+	$(call install_missing,$(TEST_PACKAGES))
 
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -26,24 +39,44 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	./$(BUILD)/korvane
 
-test: build
+# The build folder is configured again so that it finds GoogleTest even when `make run` made it
+# before the test packages were there.
+test: test-deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_REQUIRE_TESTS=ON >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory sanitize
 	$(MAKE) --no-print-directory portcheck
 
 # The unit tests again under the address and undefined-behaviour sanitizers.
-sanitize: deps
-	@[ -f $(BUILD)-asan/CMakeCache.txt ] || cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON >/dev/null
+sanitize: test-deps
+	@[ -f $(BUILD)-asan/CMakeCache.txt ] || cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_REQUIRE_TESTS=ON >/dev/null
 	cmake --build $(BUILD)-asan -j $(JOBS) --target korvane_unit_tests ini_store_fuzz_smoke
 	cd $(BUILD)-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) -L unit
 
 # The browser build uses clang with libc++: every source must compile there too.
-portcheck: build
+portcheck: test-deps build
 	@echo "Checking the sources with clang and libc++"
 	@ls engine/*.cpp platform/*.cpp core/*.cpp flow/*.cpp levels/*/*.cpp app/*.cpp | xargs -P $(JOBS) -I{} \
 	  clang++ -std=c++20 -stdlib=libc++ -fsyntax-only -Wall -Wextra -Wpedantic -Werror -I. -I$(BUILD)/generated \
 	  $$(pkg-config --cflags sdl2 SDL2_ttf SDL2_image) {}
 	@echo "portcheck: all sources compile with libc++"
+
+# Installs under PREFIX (/usr/local by default; DESTDIR stages it elsewhere, as packagers do).
+# What was installed is listed in share/korvane/install_manifest.txt for `make uninstall`.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall:
+	@list="$(DESTDIR)$(PREFIX)/share/korvane/install_manifest.txt"; \
+	if [ ! -f "$$list" ]; then echo "Korvane is not installed under $(DESTDIR)$(PREFIX) (no $$list)"; exit 1; fi; \
+	sed 's|^|$(DESTDIR)|' "$$list" | while read -r f; do rm -f "$$f"; done; \
+	find "$(DESTDIR)$(PREFIX)/share/korvane" -depth -type d -empty -delete 2>/dev/null; \
+	if [ -z "$(DESTDIR)" ]; then \
+	  command -v gtk-update-icon-cache >/dev/null && gtk-update-icon-cache -q -t -f "$(PREFIX)/share/icons/hicolor" || true; \
+	  command -v update-desktop-database >/dev/null && update-desktop-database -q "$(PREFIX)/share/applications" || true; \
+	fi; \
+	echo "Korvane removed from $(DESTDIR)$(PREFIX)"
 
 # The micro-benchmarks, then the report that sets each figure beside a bare SDL program and its
 # target (a still window's CPU use needs Xvfb).
@@ -59,7 +92,7 @@ hints: build
 shots: build
 	./$(BUILD)/korvane --headless --shots $(BUILD)/shots
 
-fuzz: deps
+fuzz: test-deps
 	clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -I. tests/fuzz/ini_store_fuzz.cpp platform/ini_store.cpp -o $(BUILD)/ini_store_fuzz
 	./$(BUILD)/ini_store_fuzz -max_total_time=60 -max_len=8192
 

@@ -8,6 +8,7 @@
 #include "app/registry.h"
 #include "core/level_book.h"
 #include "core/save_keys.h"
+#include "core/save_note.h"
 #include "engine/content_error.h"
 #include "platform/sdl_backend.h"
 #include "settings.h"
@@ -17,6 +18,15 @@ namespace korvane {
 std::string resolveContentDir(const std::string& option) {
   if (!option.empty()) return option;
   if (const char* env = std::getenv("KORVANE_CONTENT"); env && *env) return env;
+  // An installed game (also one staged under DESTDIR or moved as a whole) finds its content
+  // beside the program; a game run from its build folder uses the source tree's.
+  std::string program = programFolder();
+  if (!program.empty()) {
+    std::error_code ec;
+    std::filesystem::path installed = std::filesystem::path(program) / settings::kInstalledContentDir;
+    if (std::filesystem::is_directory(installed / "scenes", ec))
+      return std::filesystem::weakly_canonical(installed, ec).string();
+  }
   return settings::kContentDir;
 }
 
@@ -53,6 +63,8 @@ GameApp::GameApp(const AppOptions& options) {
   services.browser = browser_.get();
   world_ = std::make_unique<World>(types_, pictures_, scenes_, services);
   if (options.headless) world_->useFrameClock(true);
+  // The player is told, in the game, while progress cannot be saved.
+  store_->setTroubleHook([w = world_.get()](const std::string& trouble) { setSaveTrouble(*w, trouble); });
   installLevelBook(*world_, &levels_);
   installGameContent(*world_, contentDir_, settings::kAdUnitId, hintsUrl(contentDir_));
   checkRunCodes(*world_->values<GameContent>().answers, levels_, contentDir_ + "/answers.txt");

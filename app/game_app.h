@@ -21,7 +21,8 @@ struct AppOptions {
   bool headless = false;
 };
 
-// The content folder: the option, else $KORVANE_CONTENT, else the source tree's content/.
+// The content folder: the option, else $KORVANE_CONTENT, else the installed content beside the
+// program, else the source tree's content/.
 std::string resolveContentDir(const std::string& option);
 // The hints page: a name without a scheme is a page in the content folder.
 std::string hintsUrl(const std::string& contentDir);

@@ -17,11 +17,20 @@
 namespace {
 
 void usage(std::ostream& out) {
-  out << "usage: korvane [--save-dir DIR] [--content DIR]\n"
-         "       korvane --headless [--save-dir DIR] --script FILE|-\n"
-         "       korvane --headless --shots DIR\n"
-         "       korvane --version | --answers | --help\n"
-         "       korvane --write-hints FILE    (the hints page, made from the level entries)\n";
+  out << "usage: korvane [OPTION]...\n"
+         "Korvane, a puzzle game: find the code hidden in each scene and open the safe.\n"
+         "\n"
+         "  --save-dir DIR      keep the save file and settings in DIR (default: the usual per-user folder)\n"
+         "  --content DIR       read the game's content from DIR (default: $KORVANE_CONTENT, else the installed content)\n"
+         "  --headless          run without a window (for --script and --shots)\n"
+         "  --script FILE       with --headless: play the commands in FILE (\"-\" reads them from standard input)\n"
+         "  --shots DIR         with --headless: write a PNG of every scene into DIR\n"
+         "  --answers           print the answer table, one rule a line, and exit\n"
+         "  --write-hints FILE  write the hints page, made from the level entries, to FILE and exit\n"
+         "  --version           print the version and the build-time settings, and exit\n"
+         "  --help, -h          print this help and exit\n"
+         "\n"
+         "In the window: F11 toggles fullscreen; the window's size and place are remembered.\n";
 }
 
 }  // namespace
@@ -61,7 +70,8 @@ int main(int argc, char** argv) {
   if (version) {
     std::cout << "Korvane " << settings::kVersion << "\n"
               << "ad-unit identifier: " << settings::kAdUnitId << "\n"
-              << "hints page: " << hintsUrl(resolveContentDir(options.contentDir)) << "\n";
+              << "hints page: " << hintsUrl(resolveContentDir(options.contentDir)) << "\n"
+              << "content: " << resolveContentDir(options.contentDir) << "\n";
     return 0;
   }
   if (!hintsFile.empty()) {

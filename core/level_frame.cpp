@@ -3,6 +3,7 @@
 #include "core/game_values.h"
 #include "core/level_book.h"
 #include "core/save_keys.h"
+#include "core/save_note.h"
 #include "engine/world.h"
 
 namespace korvane {
@@ -81,17 +82,25 @@ class LevelDirector : public Actor {
 
 class Home : public Actor {
  public:
-  void onCreate() override { depth = kFrameDepth; }
+  void onCreate() override {
+    depth = kFrameDepth;
+    visitStart_ = world().frameNumber();
+  }
   void onTap() override { world().gotoScene("rm000_Start_Screen"); }
   void onDraw() override {
     drawSelf();
     World& w = world();
+    // The frame is drawn in front of the level's picture: the note about saving goes with it.
+    drawSaveNote(w, visitStart_);
     w.setFont("fontA12");
     w.setColour(kBlack);
     // The number sits on the button's plate however the level's own texts were aligned.
     w.setAlign(HAlign::Left, VAlign::Middle);
     w.drawText(x, y, std::to_string(w.values<GameValues>().level));
   }
+
+ private:
+  long visitStart_ = 0;
 };
 
 class Safe : public Actor {

@@ -5,6 +5,7 @@
 
 #include "core/game_values.h"
 #include "core/level_book.h"
+#include "core/save_note.h"
 #include "core/save_keys.h"
 #include "engine/world.h"
 #include "flow/caption_button.h"
@@ -45,6 +46,7 @@ class StartScreenDirector : public Actor {
     w.drawText(x + 3, y + 4, "KORVANE", 2.2, 2.2);
     w.setColour(Colour::fromHex(0x264653));
     w.drawText(x, y, "KORVANE", 2.2, 2.2);
+    drawSaveNote(w);
   }
 
  private:

@@ -175,7 +175,8 @@ Read readFile(const std::string& path, std::string& out, std::size_t limit) {
   out.clear();
   // O_NONBLOCK so that a pipe or device put in the file's place cannot hang the game.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return errno == ENOENT ? Read::Missing : Read::Failed;
+  // No file there at all (ENOTDIR: the folder it would be in is not a folder) is a first run.
+  if (fd < 0) return (errno == ENOENT || errno == ENOTDIR) ? Read::Missing : Read::Failed;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
@@ -218,6 +219,8 @@ bool syncFolder(const std::string& folder) {
   return ok;
 }
 
+// Makes the folder and any missing folders above it; on failure errno tells why (ENOTDIR when
+// something that is not a folder stands in the way).
 bool makeFolders(const std::string& folder) {
   struct stat st {};
   if (folder.empty() || (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode))) return true;
@@ -231,7 +234,10 @@ bool makeFolders(const std::string& folder) {
     }
     if (slash == std::string::npos) break;
   }
-  return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  if (::stat(folder.c_str(), &st) != 0) return false;
+  if (S_ISDIR(st.st_mode)) return true;
+  errno = ENOTDIR;
+  return false;
 }
 
 // Writes the bytes to a fresh file and waits until they are on the disk.
@@ -292,7 +298,7 @@ Read readFile(const std::string& path, std::string& out, std::size_t limit) {
   out.clear();
   errno = 0;
   std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return errno == ENOENT ? Read::Missing : Read::Failed;
+  if (f == nullptr) return (errno == ENOENT || errno == ENOTDIR) ? Read::Missing : Read::Failed;
   out.resize(limit);
   std::size_t got = std::fread(out.data(), 1, limit, f);
   bool failed = std::ferror(f) != 0;
@@ -307,7 +313,9 @@ bool makeFolders(const std::string& folder) {
   if (folder.empty()) return true;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  return std::filesystem::is_directory(folder, ec);
+  if (std::filesystem::is_directory(folder, ec)) return true;
+  errno = std::filesystem::exists(folder, ec) ? ENOTDIR : (ec ? ec.value() : ENOENT);
+  return false;
 }
 
 bool writeSynced(const std::string& path, std::string_view bytes) {
@@ -353,6 +361,49 @@ bool keepCopy(const std::string& from, const std::string& to) {
 #endif
 
 }  // namespace disk
+
+// What stops the saving, in a few words for the player.
+std::string troubleFor(int error) {
+  switch (error) {
+    case ENOSPC:
+#if defined(EDQUOT) && EDQUOT != ENOSPC
+    case EDQUOT:
+#endif
+      return "the disk is full";
+    case EROFS: return "the disk is read-only";
+    case EACCES:
+    case EPERM: return "the save folder is not writable";
+    case ENOTDIR:
+    case EEXIST: return "the save folder is not a folder";
+    case ENOENT: return "the save folder is gone";
+    case EIO: return "the disk reports an error";
+    default: break;
+  }
+  std::string why = std::strerror(error);
+  if (!why.empty() && why[0] >= 'A' && why[0] <= 'Z') why[0] = static_cast<char>(why[0] - 'A' + 'a');
+  return why;
+}
+
+// The save record and the settings share a folder: a folder that cannot be made is told once
+// for both.
+std::vector<std::pair<std::string, int>>& foldersTold() {
+  static std::vector<std::pair<std::string, int>> told;
+  return told;
+}
+
+bool firstToTell(const std::string& folder, int error) {
+  auto& told = foldersTold();
+  for (const auto& t : told)
+    if (t.first == folder && t.second == error) return false;
+  told.emplace_back(folder, error);
+  return true;
+}
+
+void forgetTold(const std::string& folder) {
+  auto& told = foldersTold();
+  for (std::size_t i = told.size(); i-- > 0;)
+    if (told[i].first == folder) told.erase(told.begin() + static_cast<std::ptrdiff_t>(i));
+}
 
 }  // namespace
 
@@ -537,7 +588,40 @@ IniStore::IniStore(std::string folder, std::string fileName, std::string mainSec
   path_ = folder_;
   if (!path_.empty() && path_.back() != '/') path_ += '/';
   path_ += fileName;
-  disk::makeFolders(folder_);
+  if (!disk::makeFolders(folder_)) troubled(errno, folder_);
+}
+
+void IniStore::setWriteFaultHook(std::function<int()> failWith) { writeFaultHook_ = std::move(failWith); }
+
+void IniStore::setTroubleHook(std::function<void(const std::string&)> told) {
+  troubleHook_ = std::move(told);
+  if (troubleHook_ && !trouble_.empty()) troubleHook_(trouble_);
+}
+
+// Saving has stopped working: said once on standard error (naming `where`, the folder or the
+// file that could not be written) until it works again.
+void IniStore::troubled(int error, const std::string& where) {
+  if (error == 0) error = EIO;
+  std::string trouble = troubleFor(error);
+  if (trouble_.empty() && (where != folder_ || firstToTell(folder_, error)))
+    std::fprintf(stderr,
+                 "korvane: cannot save %s (%s); playing on, and everything is saved as soon as it can be "
+                 "written again\n",
+                 where.c_str(), std::strerror(error));
+  setTrouble(std::move(trouble));
+}
+
+void IniStore::untroubled() {
+  if (trouble_.empty()) return;
+  std::fprintf(stderr, "korvane: saving works again: %s\n", path_.c_str());
+  forgetTold(folder_);
+  setTrouble("");
+}
+
+void IniStore::setTrouble(std::string trouble) {
+  if (trouble == trouble_) return;
+  trouble_ = std::move(trouble);
+  if (troubleHook_) troubleHook_(trouble_);
 }
 
 const std::string& IniStore::path() const { return path_; }
@@ -576,6 +660,7 @@ void IniStore::load() {
                    "left as it is until it can be read\n",
                    path_.c_str(), readError_.c_str());
     }
+    setTrouble("the save file can't be read");
   }
   std::string backup;
   disk::Read rb = disk::readFile(path_ + ".bak", backup, limit);
@@ -630,19 +715,37 @@ bool IniStore::save() {
   std::string temp = path_ + ".tmp";
   auto carryOn = [this](WriteStep step) { return !hook_ || hook_(step); };
 
-  disk::makeFolders(folder_);
+  // Nothing below touches the file in place until the new text is whole on the disk, so a
+  // failure at any step leaves the last good file as it was.
+  if (writeFaultHook_) {
+    if (int error = writeFaultHook_()) {
+      troubled(error, path_);
+      return false;
+    }
+  }
+  if (!disk::makeFolders(folder_)) {
+    troubled(errno, folder_);
+    return false;
+  }
   if (!disk::writeSynced(temp, text)) {
     disk::removeFile(temp);
-    if (!disk::writeSyncedUnique(path_ + ".tmp-XXXXXX", text, temp)) return false;
+    errno = 0;
+    if (!disk::writeSyncedUnique(path_ + ".tmp-XXXXXX", text, temp)) {
+      troubled(errno, path_);
+      return false;
+    }
   }
   if (!carryOn(WriteStep::TempSynced)) return false;
   if (mainGood_) disk::keepCopy(path_, path_ + ".bak");
   if (!carryOn(WriteStep::OldKeptAsBackup)) return false;
   if (!disk::replace(temp, path_)) {
+    int error = errno;
     disk::removeFile(temp);
+    troubled(error, path_);
     return false;
   }
   mainGood_ = true;
+  untroubled();
   if (!carryOn(WriteStep::NewInPlace)) return false;
   return disk::syncFolder(folder_);
 }

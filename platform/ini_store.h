@@ -90,6 +90,17 @@ class IniStore : public Store {
   // A test hook asked before the main file is taken as read: false makes the read fail as an
   // I/O error would.
   void setReadFaultHook(std::function<bool(const std::string& path)> canRead);
+  // A test hook asked before each write of the file: a non-zero errno makes the write fail as
+  // the system would with that error (ENOSPC for a full disk, EROFS for a read-only one).
+  void setWriteFaultHook(std::function<int()> failWith);
+
+  // Why the file cannot be saved just now, in a few words for the player ("the disk is full"),
+  // or "" while saving works. When trouble begins it is told once on standard error with the
+  // path and the system's reason; the game plays on from memory, the last good file stays as it
+  // is, and every later close tries again: the first write that works saves the whole state.
+  const std::string& saveTrouble() const { return trouble_; }
+  // Told each time saveTrouble changes; told at once when there is trouble already.
+  void setTroubleHook(std::function<void(const std::string& trouble)> told);
 
  private:
   struct Write {
@@ -103,6 +114,9 @@ class IniStore : public Store {
   enum class MainRead { Missing, Failed, Done };
   MainRead readMain(std::string& bytes);
   bool mainMayBeWritten();
+  void troubled(int error, const std::string& where);
+  void untroubled();
+  void setTrouble(std::string trouble);
 
   std::string folder_, section_, path_;
   IniDocument doc_ = IniDocument::parse({});
@@ -115,6 +129,9 @@ class IniStore : public Store {
   std::vector<Write> meanwhile_;  // writes made while the main file could not be read
   std::function<bool(WriteStep)> hook_;
   std::function<bool(const std::string&)> readHook_;
+  std::function<int()> writeFaultHook_;
+  std::string trouble_;
+  std::function<void(const std::string&)> troubleHook_;
 };
 
 }  // namespace korvane

@@ -9,13 +9,16 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <vector>
 
 #include "engine/world.h"
+#include "platform/icon.h"
 #include "platform/sdl_painter.h"
+#include "platform/window_place.h"
 
 namespace korvane {
 
@@ -39,8 +42,19 @@ std::string defaultSaveDir() {
   return saveDirIn(dir);
 }
 
+std::string programFolder() {
+  char* p = SDL_GetBasePath();
+  if (!p) return {};
+  std::string dir = p;
+  SDL_free(p);
+  return dir;
+}
+
 bool initSdl(bool headless) {
   if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  // The window's class is the game's desktop name, so the desktop pairs it with its launcher.
+  setenv("SDL_VIDEO_X11_WMCLASS", kDesktopName, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopName, 0);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::cerr << "korvane: SDL could not start: " << SDL_GetError() << "\n";
     return false;
@@ -191,17 +205,55 @@ KeyEvent keyFor(const SDL_Keysym& k) {
   return e;
 }
 
+std::vector<ScreenArea> screenAreas() {
+  std::vector<ScreenArea> out;
+  int n = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < n; ++i) {
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(i, &r) != 0 && SDL_GetDisplayBounds(i, &r) != 0) continue;
+    out.push_back(ScreenArea{r.x, r.y, r.w, r.h});
+  }
+  return out;
+}
+
+// The window as it stands now, for the settings: while fullscreen, the windowed size and place
+// it goes back to.
+void noteWindowed(SDL_Window* window, WindowPlace& place) {
+  if (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+  SDL_GetWindowSize(window, &place.width, &place.height);
+  SDL_GetWindowPosition(window, &place.x, &place.y);
+  place.placed = true;
+}
+
+void setIcon(SDL_Window* window, World& world) {
+  const PictureInfo* p = world.picture(kIconPicture);
+  if (!p) return;
+  if (SDL_Surface* icon = iconSurface(p->file, 64)) {
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
+}
+
 }  // namespace
 
 int runWindow(World& world, const std::string& fontDir) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   int sw = world.sceneWidth(), sh = world.sceneHeight();
-  SDL_Window* window = SDL_CreateWindow("Korvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, sw, sh,
+  // The window opens as the player left it, as far as that still fits the screens.
+  WindowPlace place = fitWindow(readWindowPlace(world.settings()), screenAreas(), sw, sh);
+  const int wx = place.placed ? place.x : static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(place.display));
+  const int wy = place.placed ? place.y : static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(place.display));
+  SDL_Window* window = SDL_CreateWindow("Korvane", wx, wy, place.width, place.height,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     std::cerr << "korvane: no window: " << SDL_GetError() << "\n";
     return 1;
   }
+  SDL_SetWindowMinimumSize(window, kMinWindowWidth, kMinWindowHeight);
+  setIcon(window, world);
+  noteWindowed(window, place);
+  // Fullscreen as F11 makes it, so that leaving it brings back the window just made.
+  if (place.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
@@ -218,7 +270,7 @@ int runWindow(World& world, const std::string& fontDir) {
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const double frameTicks = static_cast<double>(freq) / kFramesPerSecond;
     double next = static_cast<double>(SDL_GetPerformanceCounter());
-    bool fullscreen = false;
+    bool fullscreen = place.fullscreen;
     // A still screen is painted once: the window paints and presents only when the frame differs
     // from the last one painted, or the window asks for it (shown, exposed, resized).
     DisplayList painted;
@@ -234,6 +286,8 @@ int runWindow(World& world, const std::string& fontDir) {
         switch (ev.type) {
           case SDL_QUIT: world.endGame(); break;
           case SDL_WINDOWEVENT:
+            if (ev.window.event == SDL_WINDOWEVENT_MOVED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+              noteWindowed(window, place);
             if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
                 ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESTORED ||
                 ev.window.event == SDL_WINDOWEVENT_MAXIMIZED)
@@ -262,6 +316,11 @@ int runWindow(World& world, const std::string& fontDir) {
             if (ev.key.keysym.sym == SDLK_F11) {
               fullscreen = !fullscreen;
               SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+              if (!fullscreen) {
+                // Back to the window as it was before.
+                SDL_SetWindowSize(window, place.width, place.height);
+                if (place.placed) SDL_SetWindowPosition(window, place.x, place.y);
+              }
               repaint = true;
             } else {
               world.keyPress(keyFor(ev.key.keysym));
@@ -297,6 +356,10 @@ int runWindow(World& world, const std::string& fontDir) {
         next = now;  // far behind (the window was dragged): do not race to catch up
     }
   }
+  // Remembered for the next run, in the game's settings.
+  noteWindowed(window, place);
+  place.fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+  writeWindowPlace(world.settings(), place);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   return code;

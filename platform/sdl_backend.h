@@ -19,6 +19,12 @@ std::string defaultSaveDir();
 // while FOLDER holds no save and that one does, the game goes on using it, so no progress is lost.
 std::string saveDirIn(const std::string& folder);
 
+// The name the desktop knows the game by (its launcher entry, icon and window class).
+inline constexpr const char* kDesktopName = "net.korvane.Korvane";
+
+// The folder the running program is in ("" when it cannot be told).
+std::string programFolder();
+
 // Starts SDL's video for offscreen work (the dummy driver when no display is wanted).
 bool initSdl(bool headless);
 void quitSdl();
