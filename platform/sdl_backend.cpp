@@ -104,8 +104,6 @@ void Screenshooter::prepare(const std::vector<const PictureInfo*>& pictures, int
   impl_->painter->prepareAll(pictures, threads);
 }
 
-SdlPainter& Screenshooter::painter() { return *impl_->painter; }
-
 void Screenshooter::paintOnly(const DisplayList& list) {
   resize(list.width, list.height);
   impl_->painter->paint(list);

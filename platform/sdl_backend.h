@@ -41,7 +41,6 @@ class Screenshooter {
   void paintOnly(const DisplayList& list);
   // Turns the pictures into pixels ahead, on several threads, before the scenes are painted.
   void prepare(const std::vector<const PictureInfo*>& pictures, int threads);
-  SdlPainter& painter();
 
  private:
   void resize(int width, int height);
