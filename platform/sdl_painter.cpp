@@ -389,11 +389,6 @@ void SdlPainter::prepareAll(const std::vector<const PictureInfo*>& pictures, int
   }
 }
 
-void SdlPainter::prepare(const DisplayList& list) {
-  if (list.backdrop) pictureTexture(list.backdrop);
-  for (const DrawCommand& c : list.commands)
-    if (c.kind == DrawCommand::Kind::Picture && c.picture) pictureTexture(c.picture);
-}
 
 void SdlPainter::paint(const DisplayList& list) {
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);

@@ -30,8 +30,8 @@ struct FontFace {
 // within 120 MiB of memory in all.
 inline constexpr std::size_t kDefaultPictureBudget = std::size_t{40} << 20;
 
-// The per-user cache folder for prepared pictures ($XDG_CACHE_HOME/Korvane, else
-// ~/.cache/Korvane); "" when there is none.
+// The per-user cache folder for prepared pictures ($XDG_CACHE_HOME/Korvane/pictures, else
+// ~/.cache/Korvane/pictures); "" when there is none.
 std::string defaultPictureCacheDir();
 
 // The disk cache's compact form of RGBA pixels (runs, a small colour index and small
@@ -51,8 +51,6 @@ class SdlPainter : public Painter {
   // Rasterises again at a new scale (the window was resized).
   void setRasterScale(double scale);
   double rasterScale() const { return scale_; }
-  // Makes ready every picture the list paints, so painting it turns no SVG into pixels.
-  void prepare(const DisplayList& list);
   // Makes ready the given pictures, turning SVGs into pixels on several threads; as many as fit
   // in the budget, dropping pictures not painted since they were made ready (for screenshots).
   void prepareAll(const std::vector<const PictureInfo*>& pictures, int threads);
