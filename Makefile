@@ -59,7 +59,7 @@ portcheck: test-deps build
 	@echo "Checking the sources with clang and libc++"
 	@ls engine/*.cpp platform/*.cpp core/*.cpp flow/*.cpp levels/*/*.cpp app/*.cpp | xargs -P $(JOBS) -I{} \
 	  clang++ -std=c++20 -stdlib=libc++ -fsyntax-only -Wall -Wextra -Wpedantic -Werror -I. -I$(BUILD)/generated \
-	  $$(pkg-config --cflags sdl2 SDL2_ttf SDL2_image) {}
+	  $$(pkg-config --cflags sdl2 SDL2_ttf SDL2_image SDL2_mixer) {}
 	@echo "portcheck: all sources compile with libc++"
 
 # Installs under PREFIX (/usr/local by default; DESTDIR stages it elsewhere, as packagers do).

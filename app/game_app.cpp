@@ -52,15 +52,19 @@ GameApp::GameApp(const AppOptions& options) {
     if (!scenes_.find(name)) throw ContentError::at(contentDir_ + "/scenes/" + name + ".scene", 0, "the scene is missing");
   store_ = std::make_unique<IniStore>(saveDir_);
   settings_ = std::make_unique<IniStore>(saveDir_, kSettingsFile, "Settings");
-  if (options.headless)
+  if (options.headless) {
     browser_ = std::make_unique<RecordingBrowser>();
-  else
+    sound_ = std::make_unique<RecordingSound>();
+  } else {
     browser_ = std::make_unique<SystemBrowser>();
+    sound_ = std::make_unique<MixerSound>(contentDir_ + "/sounds");
+  }
   WorldServices services;
   services.store = store_.get();
   services.settings = settings_.get();
   services.ads = &ads_;
   services.browser = browser_.get();
+  services.sound = sound_.get();
   world_ = std::make_unique<World>(types_, pictures_, scenes_, services);
   if (options.headless) world_->useFrameClock(true);
   // The player is told, in the game, while progress cannot be saved.

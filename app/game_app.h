@@ -12,6 +12,7 @@
 #include "platform/browser.h"
 #include "platform/house_banner.h"
 #include "platform/ini_store.h"
+#include "platform/sound.h"
 
 namespace korvane {
 
@@ -39,6 +40,9 @@ class GameApp {
   IniStore& settings() { return *settings_; }
   Browser& browser() { return *browser_; }
   RecordingBrowser* recordingBrowser() { return dynamic_cast<RecordingBrowser*>(browser_.get()); }
+  SoundService& sound() { return *sound_; }
+  // Headless runs: the sounds asked for so far; null in the window.
+  RecordingSound* recordingSound() { return dynamic_cast<RecordingSound*>(sound_.get()); }
   const std::string& contentDir() const { return contentDir_; }
   const std::string& saveDir() const { return saveDir_; }
   const SceneBook& scenes() const { return scenes_; }
@@ -54,6 +58,7 @@ class GameApp {
   std::unique_ptr<IniStore> settings_;
   HouseBanner ads_;
   std::unique_ptr<Browser> browser_;
+  std::unique_ptr<SoundService> sound_;
   std::unique_ptr<World> world_;
 };
 

@@ -244,11 +244,17 @@ class Runner {
   void frames(int n) {
     for (int i = 0; i < n && !w_.ended(); ++i) w_.frame();
   }
+  // A finger only reaches the scene: a tap on a point outside it (an actor moved off the scene,
+  // such as a level button of another page) touches nothing, though the frames still pass.
   void tapAt(double x, double y) {
-    w_.pressAt(x, y);
+    bool reached = onScene(x, y);
+    if (reached) w_.pressAt(x, y);
     frames(1);
-    w_.releaseAt(x, y);
+    if (reached) w_.releaseAt(x, y);
     frames(1);
+  }
+  bool onScene(double x, double y) const {
+    return x >= 0 && y >= 0 && x < w_.sceneWidth() && y < w_.sceneHeight();
   }
   // The centre of the actor named by a[first..last): TYPE, TYPE K or TYPE NAME=VALUE.
   void centreOf(const std::vector<std::string>& a, std::size_t first, std::size_t last, double& x, double& y) {
@@ -331,6 +337,13 @@ class Runner {
         j["texts"].push_back(
             {{"text", c.text}, {"x", c.x}, {"y", c.y}, {"font", c.style.font}, {"colour", c.colour.hex()}});
     j["backdrop"] = w_.backdrop();
+    // What a headless run asked of the machine: the sounds played and the pages opened, in order.
+    j["sounds"] = json::array();
+    if (RecordingSound* r = app_.recordingSound())
+      for (const std::string& name : r->played) j["sounds"].push_back(name);
+    j["pages"] = json::array();
+    if (RecordingBrowser* b = app_.recordingBrowser())
+      for (const std::string& url : b->opened) j["pages"].push_back(url);
     return j;
   }
 

@@ -12,6 +12,14 @@ namespace {
 
 constexpr const char* kDoorClosed = "sprSafeDoorClose";
 constexpr const char* kDoorOpen = "sprSafeDoorOpen";
+// The door's swing when it opens: drawing only, over this many frames.
+constexpr int kSwingFrames = 8;
+
+// The player's mute, read from the settings file once per run.
+struct SoundValues {
+  bool read = false;
+  bool muted = false;
+};
 
 Actor* door(const World& w) { return w.find("objSafeDoor"); }
 bool safeVisible(const World& w) {
@@ -74,9 +82,16 @@ class LevelDirector : public Actor {
       }
     }
     // 5. What the level does when it starts with its door just opened (level 10's clock).
-    if (opened) book.openedAtStart(w, g.level);
+    if (opened) {
+      playSound(w, sound::kDoor);
+      book.openedAtStart(w, g.level);
+    }
     // 6. The level's starting values, at every start.
     book.start(w, g.level);
+  }
+  // Escape (and a phone's back key) leaves the level for the start screen, as the home button does.
+  void onKey(const KeyEvent& k) override {
+    if (k.code == 27) world().gotoScene("rm000_Start_Screen");
   }
 };
 
@@ -86,7 +101,10 @@ class Home : public Actor {
     depth = kFrameDepth;
     visitStart_ = world().frameNumber();
   }
-  void onTap() override { world().gotoScene("rm000_Start_Screen"); }
+  void onTap() override {
+    playSound(world(), sound::kButton);
+    world().gotoScene("rm000_Start_Screen");
+  }
   void onDraw() override {
     drawSelf();
     World& w = world();
@@ -94,13 +112,14 @@ class Home : public Actor {
     drawSaveNote(w, visitStart_);
     w.setFont("fontA12");
     w.setColour(kBlack);
-    // The number sits on the button's plate however the level's own texts were aligned.
+    // The number sits large on the button's plate however the level's own texts were aligned.
     w.setAlign(HAlign::Left, VAlign::Middle);
-    w.drawText(x, y, std::to_string(w.values<GameValues>().level));
+    w.drawText(x, y, std::to_string(w.values<GameValues>().level), kNumberScale, kNumberScale);
   }
 
  private:
   long visitStart_ = 0;
+  static constexpr double kNumberScale = 1.5;
 };
 
 class Safe : public Actor {
@@ -118,6 +137,7 @@ class Safe : public Actor {
       s->writeNumber(save::levelOpenKey(g.level), 1);
       s->writeNumber(save::kNewGame, 1);
     }
+    playSound(w, sound::kSafe);
     w.gotoScene("rmInterLevel");
   }
 };
@@ -127,8 +147,44 @@ class SafeDoor : public Actor {
   void onCreate() override { depth = kFrameDepth - 1; }
   void onTap() override {
     World& w = world();
-    if (pictureName() == kDoorClosed && safeVisible(w)) w.gotoScene("rmKeyPad");
+    if (pictureName() == kDoorClosed && safeVisible(w)) {
+      playSound(w, sound::kButton);
+      w.gotoScene("rmKeyPad");
+    }
   }
+  // The door shows the open picture from the frame it opens; the swing is drawing only. In its
+  // first half the closed door narrows towards its hinge on the left, in front of the empty
+  // safe; in its second half the open door fades in beside it.
+  void onDraw() override {
+    bool open = pictureName() == kDoorOpen;
+    if (!open) {
+      swing_ = -1;
+      drawSelf();
+      return;
+    }
+    if (swing_ < 0) swing_ = 0;
+    if (swing_ >= kSwingFrames) {
+      drawSelf();
+      return;
+    }
+    World& w = world();
+    constexpr int kHalf = kSwingFrames / 2;
+    if (swing_ < kHalf) {
+      if (const PictureInfo* closed = w.picture(kDoorClosed)) {
+        double s = 1.0 - 0.8 * (swing_ + 1) / kHalf;
+        double half = closed->width / 2;
+        w.drawPicture(closed, x - half + half * s, y, s, 1, 0, 1);
+      }
+    } else {
+      w.drawPicture(picture(), x, y, xscale, yscale, angle, 0.4 + 0.6 * (swing_ - kHalf + 1) / kHalf);
+    }
+    ++swing_;
+  }
+  // Frames of the swing drawn so far (-1: the door is closed).
+  int swing() const { return swing_; }
+
+ private:
+  int swing_ = -1;
 };
 
 class Reset : public Actor {
@@ -142,6 +198,7 @@ class Reset : public Actor {
       s->writeNumber(save::kNewGame, 1);
       clearKeptKeys(levelBook(w), w.store(), kClearOnReset, level);
     }
+    playSound(w, sound::kButton);
     w.restartScene();
   }
 };
@@ -149,7 +206,12 @@ class Reset : public Actor {
 }  // namespace
 
 void markLevelSolved(World& w) {
-  if (Actor* d = door(w)) d->setPicture(kDoorOpen);
+  if (Actor* d = door(w)) {
+    // Heard once, on the frame the door opens; a puzzle that tests every frame calls this again
+    // and again while it stays solved.
+    if (d->pictureName() != kDoorOpen) playSound(w, sound::kSolved);
+    d->setPicture(kDoorOpen);
+  }
   StoreGroup s(w.store());
   s->writeNumber(save::levelKey(w.values<GameValues>().level), 1);
   s->writeText(save::kCurrentCode, save::kEightBlanks);
@@ -163,6 +225,28 @@ void showDoorClosed(World& w) {
 bool doorOpen(const World& w) {
   Actor* d = door(w);
   return d && d->pictureName() == kDoorOpen;
+}
+
+bool soundMuted(World& w) {
+  SoundValues& v = w.values<SoundValues>();
+  if (!v.read) {
+    StoreGroup s(w.settings());
+    v.muted = s->readNumber(kMutedKey, 0) == 1;
+    v.read = true;
+  }
+  return v.muted;
+}
+
+void setSoundMuted(World& w, bool muted) {
+  SoundValues& v = w.values<SoundValues>();
+  v.muted = muted;
+  v.read = true;
+  StoreGroup s(w.settings());
+  s->writeNumber(kMutedKey, muted ? 1 : 0);
+}
+
+void playSound(World& w, const std::string& name) {
+  if (!soundMuted(w)) w.sound().play(name);
 }
 
 void registerLevelFrame(ActorTypes& types) {

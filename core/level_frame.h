@@ -1,6 +1,8 @@
 #pragma once
 // The frame every level scene shares: the safe with its door, the home and reset buttons, the
-// door-open handshake with the keypad, and markLevelSolved for the puzzles.
+// door-open handshake with the keypad, and markLevelSolved for the puzzles. Also the game's
+// sounds, which every scene plays through playSound.
+#include <string>
 
 namespace korvane {
 
@@ -15,6 +17,30 @@ void showDoorClosed(World& world);
 bool doorOpen(const World& world);
 
 void registerLevelFrame(ActorTypes& types);
+
+// The game's sounds, by the names of their files in content/sounds.
+namespace sound {
+inline constexpr const char* kKey = "key";        // a keypad key
+inline constexpr const char* kButton = "button";  // a menu or frame button
+inline constexpr const char* kWrong = "wrong";    // a code confirmed that is not right
+inline constexpr const char* kRight = "right";    // the right code confirmed
+inline constexpr const char* kDoor = "door";      // the safe door swings open
+inline constexpr const char* kSafe = "safe";      // the open safe tapped
+inline constexpr const char* kPraise = "praise";  // the praise screen
+inline constexpr const char* kSolved = "solved";  // a puzzle opened the safe
+inline constexpr const char* kTile = "tile";      // a tile, disc or dial turned
+inline constexpr const char* kSwitch = "switch";  // a switch or toggle flipped
+inline constexpr const char* kPlace = "place";    // a piece placed or moved
+inline constexpr const char* kUnmute = "unmute";  // the sound switched back on
+}  // namespace sound
+
+// Plays a sound unless the player has muted the game. Never waits.
+void playSound(World& world, const std::string& name);
+// The player's mute, kept in the settings file (key Muted) across runs.
+bool soundMuted(World& world);
+void setSoundMuted(World& world, bool muted);
+// The key in the settings file's [Settings] section.
+inline constexpr const char* kMutedKey = "Muted";
 
 // Depths of the frame: in front of every picture of the level.
 inline constexpr double kFrameDepth = -1000;

@@ -1,5 +1,6 @@
 #pragma once
-// What the game asks of the machine beyond drawing and storing: banner ads and the web browser.
+// What the game asks of the machine beyond drawing and storing: banner ads, the web browser and
+// short sounds.
 #include <string>
 
 namespace korvane {
@@ -28,7 +29,22 @@ class AdService {
 class Browser {
  public:
   virtual ~Browser() = default;
-  virtual void openUrl(const std::string& url) = 0;
+  // False when no browser could be asked to open the page.
+  virtual bool openUrl(const std::string& url) = 0;
+};
+
+// Short sound effects, named as the game names them ("key", "door", ...). play() never waits
+// for the sound; a name the service does not know is simply not heard.
+class SoundService {
+ public:
+  virtual ~SoundService() = default;
+  virtual void play(const std::string& name) = 0;
+};
+
+// The sound of a machine without audio: nothing.
+class SilentSound : public SoundService {
+ public:
+  void play(const std::string&) override {}
 };
 
 }  // namespace korvane

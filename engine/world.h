@@ -26,6 +26,7 @@ struct WorldServices {
   AdService* ads = nullptr;
   Browser* browser = nullptr;
   Store* settings = nullptr;  // the game's own settings (sound, window), kept apart from the save record
+  SoundService* sound = nullptr;  // none: silent
 };
 
 class World {
@@ -139,6 +140,7 @@ class World {
   Store& settings() { return services_.settings ? *services_.settings : *services_.store; }
   AdService& ads() { return *services_.ads; }
   Browser& browser() { return *services_.browser; }
+  SoundService& sound() { return services_.sound ? *services_.sound : silent_; }
   const PictureBook& pictures() const { return pictures_; }
 
   // Where unknown picture names and similar soft faults are told (stderr by default).
@@ -165,6 +167,7 @@ class World {
   const PictureBook& pictures_;
   const SceneBook& scenes_;
   WorldServices services_;
+  SilentSound silent_;
 
   std::vector<std::unique_ptr<Actor>> actors_;
   const SceneDef* scene_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include "core/game_values.h"
 #include "core/level_book.h"
+#include "core/level_frame.h"
 #include "core/save_keys.h"
 #include "engine/world.h"
 #include "flow/game_content.h"
@@ -20,6 +21,8 @@ void setStar(World& w) {
   star->setPicture(v == "green" ? "sprGreenStar" : v == "yellow" ? "sprYellowStar" : "sprRedStar");
 }
 
+void shakeDisplay(World& w);
+
 bool starGreen(World& w) {
   Actor* star = w.find("objStar");
   return star && star->pictureName() == "sprGreenStar";
@@ -30,6 +33,7 @@ void pressKey(World& w, const std::string& key, bool shortEscape) {
   GameValues& g = w.values<GameValues>();
   if (g.display.size() < kDisplayLength) g.display = save::kEightBlanks;
   if (key == "Esc") {
+    playSound(w, sound::kKey);
     std::string stored = "C" + g.display;
     if (!shortEscape) stored += std::string(7, ' ') + "C";
     {
@@ -45,9 +49,15 @@ void pressKey(World& w, const std::string& key, bool shortEscape) {
         s->writeText(save::kCurrentCode, "A" + save::kNineBlanks);
         s->writeNumber(save::kNewGame, 0);
       }
+      playSound(w, sound::kRight);
       w.gotoScene(levelSceneName(g.level));
+    } else {
+      // Refused: nothing is written and the scene stays; the display shakes its head.
+      playSound(w, sound::kWrong);
+      shakeDisplay(w);
     }
   } else {
+    if (!key.empty()) playSound(w, sound::kKey);
     g.display = displayAfterKey(g.display, key);
   }
   setStar(w);
@@ -68,14 +78,26 @@ class KeyButton : public Actor {
 class Display : public Actor {
  public:
   void onDraw() override {
-    drawSelf();
+    // A refused code shakes the display (picture and digits) from side to side: drawing only,
+    // the actor stays where the scene put it.
+    double dx = shakeOffset(shake_);
+    if (shake_ > 0) --shake_;
     World& w = world();
+    if (const PictureInfo* p = picture()) w.drawPicture(p, x + dx, y, xscale, yscale, angle, alpha);
     w.setFont("fontLCD");
     w.setColour(kBlack);
     w.setAlign(HAlign::Right, VAlign::Middle);
-    w.drawText(x, y, w.values<GameValues>().display);
+    w.drawText(x + dx, y, w.values<GameValues>().display);
   }
+  void shake() { shake_ = kShakeFrames; }
+
+ private:
+  int shake_ = 0;
 };
+
+void shakeDisplay(World& w) {
+  if (Display* d = w.findAs<Display>("objDisplay")) d->shake();
+}
 
 class Star : public Actor {};
 
@@ -104,6 +126,13 @@ class SafeDirector : public Actor {
 };
 
 }  // namespace
+
+double shakeOffset(int framesLeft) {
+  if (framesLeft <= 0 || framesLeft > kShakeFrames) return 0;
+  // Swings of 10 pixels, dying away.
+  static constexpr double kSwing[kShakeFrames] = {2, -4, 5, -6, 8, -9, 10, -10};
+  return kSwing[framesLeft - 1];
+}
 
 std::string displayFromStored(const std::string& stored) {
   std::string text = stored.size() < kDisplayLength ? save::kNineBlanks : stored;

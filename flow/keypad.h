@@ -15,6 +15,11 @@ std::string displayAfterKey(const std::string& display, const std::string& key);
 // The verdict ("red", "yellow", "green") of a display for the game-wide level.
 std::string scrLevelAnswer(World& world, const std::string& display);
 
+// The display's sideways shake after a refused Go: frames it lasts, and the offset in pixels
+// with this many frames still to draw (0 once it is over).
+inline constexpr int kShakeFrames = 8;
+double shakeOffset(int framesLeft);
+
 void registerKeypad(ActorTypes& types);
 
 }  // namespace korvane

@@ -1,9 +1,11 @@
 // Level select: any unlocked level can be played again.
 #include "flow/level_select.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/game_values.h"
+#include "core/level_frame.h"
 #include "core/save_keys.h"
 #include "engine/world.h"
 
@@ -11,21 +13,33 @@ namespace korvane {
 
 namespace {
 
+// The grid of a page: six columns of five rows, tiles of 66 pixels with gaps of 18 and 16.
+constexpr int kColumns = 6;
+constexpr double kFirstX = 190, kFirstY = 152, kPitchX = 84, kPitchY = 82;
+// Buttons of the other pages wait here, off the scene, where no tap can reach them.
+constexpr double kOffScene = -1000;
+
+struct LevelSelectValues {
+  int page = 0;
+};
+
 class LevelButton : public Actor {
  public:
   void onSceneStart() override {
     World& w = world();
     w.ads().hideAd(0);
     int lev = level();
-    double open;
+    double open, next;
     {
       StoreGroup s(w.store());
       open = s->readNumber(save::levelOpenKey(lev), 0);
+      next = s->readNumber(save::levelOpenKey(lev + 1), 0);
     }
     if (lev > kLastLevel && !w.hasScene(levelSceneName(lev)))
       setPicture("sprLevelSoon");  // a button for a level still to come
     else
       setPicture(open == 1 || lev == 1 ? "sprLevelSelect" : "sprLevelLocked");
+    solved_ = pictureName() == "sprLevelSelect" && next == 1;
   }
   void onDraw() override {
     drawSelf();
@@ -34,6 +48,7 @@ class LevelButton : public Actor {
     w.setColour(pictureName() == "sprLevelSelect" ? kBlack : Colour::fromHex(0x5C677D));
     w.setAlign(HAlign::Centre, VAlign::Middle);
     w.drawText(x, y, std::to_string(level()), 1.7, 1.7);
+    if (solved_) w.drawPicture("sprLevelTick", x + 24, y - 24);
   }
   void onTap() override {
     if (pictureName() != "sprLevelSelect") return;
@@ -45,15 +60,120 @@ class LevelButton : public Actor {
       s->writeText(save::kCurrentCode, save::kEightBlanks);
       s->writeNumber(save::kNewGame, 1);
     }
+    playSound(w, sound::kButton);
     w.gotoScene(levelSceneName(lev));
+  }
+  int level() const { return static_cast<int>(std::floor(setupNumber("lev", 1))); }  // 1 to 100, checked at load
+  bool solved() const { return solved_; }
+
+ private:
+  bool solved_ = false;
+};
+
+// Shows one page: its buttons on the grid, every other button off the scene.
+void showPage(World& w, int page) {
+  w.values<LevelSelectValues>().page = page;
+  for (int k = 0; Actor* a = w.find("objLevelButton", k); ++k) {
+    auto* b = dynamic_cast<LevelButton*>(a);
+    if (!b) continue;
+    int lev = b->level();
+    bool shown = pageOfLevel(lev) == page;
+    TilePlace p = tilePlace(lev);
+    b->x = shown ? p.x : kOffScene;
+    b->y = shown ? p.y : kOffScene;
+    b->visible = shown;
+  }
+}
+
+// The page director: opens on the page of the level being played, draws the progress and the
+// page's name, and takes the player back to the start screen on Escape.
+class LevelPages : public Actor {
+ public:
+  void onSceneStart() override {
+    World& w = world();
+    double current;
+    {
+      StoreGroup s(w.store());
+      current = s->readNumber(save::kCurrentLevel, save::kDefaultCurrentLevel);
+    }
+    int lev = std::isfinite(current) ? static_cast<int>(std::clamp(current, 1.0, 100.0)) : 1;
+    solved_ = levelsSolved(w);
+    showPage(w, pageOfLevel(lev));
+  }
+  void onKey(const KeyEvent& k) override {
+    if (k.code == 27) world().gotoScene("rm000_Start_Screen");
+  }
+  void onDraw() override {
+    World& w = world();
+    int page = w.values<LevelSelectValues>().page;
+    w.setFont("fontA18");
+    w.setColour(Colour::fromHex(0x2B2D42));
+    w.setAlign(HAlign::Centre, VAlign::Middle);
+    w.drawText(x, y, "Page " + std::to_string(page + 1) + " of " + std::to_string(kLevelPages));
+    w.drawText(400, 80, std::to_string(solved_) + " of " + std::to_string(kLastLevel), 1.2, 1.2);
+    w.setFont("fontA12");
+    w.drawText(400, 101, "levels solved");
+    if (page == kLevelPages - 1) {
+      w.setFont("fontA18");
+      w.drawText(400, 340, "Levels 91 to 100: coming soon");
+    }
   }
 
  private:
-  int level() const { return static_cast<int>(std::floor(setupNumber("lev", 1))); }  // 1 to 100, checked at load
+  int solved_ = 0;
+};
+
+class PageArrow : public Actor {
+ public:
+  void onSceneStart() override {
+    setPicture(step() < 0 ? "sprPagePrev" : "sprPageNext");
+    dim();
+  }
+  void onTap() override {
+    World& w = world();
+    int page = w.values<LevelSelectValues>().page + step();
+    if (page < 0 || page >= kLevelPages) return;  // the first or last page: nothing to turn to
+    playSound(w, sound::kTile);
+    showPage(w, page);
+    for (int k = 0; PageArrow* a = w.findAs<PageArrow>("objPageArrow", k); ++k) a->dim();
+  }
+
+ private:
+  int step() const { return setupNumber("step", 1) < 0 ? -1 : 1; }
+  // An arrow with no page beyond it is drawn faint.
+  void dim() {
+    int page = world().values<LevelSelectValues>().page + step();
+    alpha = page < 0 || page >= kLevelPages ? 0.3 : 1;
+  }
 };
 
 }  // namespace
 
-void registerLevelSelect(ActorTypes& types) { types.add<LevelButton>("objLevelButton", "sprLevelLocked", {{"lev", SetupKind::Number, 1, 100}}); }
+int pageOfLevel(int lev) { return std::clamp((lev - 1) / kLevelsPerPage, 0, kLevelPages - 1); }
+
+TilePlace tilePlace(int lev) {
+  int i = (lev - 1) % kLevelsPerPage;
+  return {kFirstX + (i % kColumns) * kPitchX, kFirstY + (i / kColumns) * kPitchY};
+}
+
+int levelsSolved(World& w) {
+  // As the ticks of level select count them: an unlocked level whose next level is unlocked.
+  int n = 0;
+  StoreGroup s(w.store());
+  bool open = true;  // level 1 always is
+  for (int lev = 1; lev <= kLastLevel; ++lev) {
+    bool next = s->readNumber(save::levelOpenKey(lev + 1), 0) == 1;
+    if (open && next) ++n;
+    open = next;
+  }
+  return n;
+}
+
+void registerLevelSelect(ActorTypes& types) {
+  types.add<LevelButton>("objLevelButton", "sprLevelLocked", {{"lev", SetupKind::Number, 1, 100}});
+  // Before the arrows, which look at the page it opens on.
+  types.add<LevelPages>("objLevelPages", "", {}, -10);
+  types.add<PageArrow>("objPageArrow", "sprPageNext", {{"step", SetupKind::Number, -1, 1}});
+}
 
 }  // namespace korvane

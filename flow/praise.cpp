@@ -3,6 +3,7 @@
 #include "flow/praise.h"
 
 #include "core/game_values.h"
+#include "core/level_frame.h"
 #include "core/save_keys.h"
 #include "engine/world.h"
 #include "flow/game_content.h"
@@ -26,6 +27,11 @@ class Message : public Actor {
     w.setFont("fontA18");
     w.setAlign(HAlign::Left, VAlign::Top);
     w.setColour(kBlack);
+    playSound(w, sound::kPraise);
+  }
+  // Escape (and a phone's back key) goes back to the start screen.
+  void onKey(const KeyEvent& k) override {
+    if (k.code == 27) world().gotoScene("rm000_Start_Screen");
   }
   void onDraw() override {
     World& w = world();
@@ -44,6 +50,9 @@ class Message : public Actor {
 // The last safe is open: congratulations, and back to the start screen.
 class EndingDirector : public Actor {
  public:
+  void onKey(const KeyEvent& k) override {
+    if (k.code == 27) world().gotoScene("rm000_Start_Screen");
+  }
   void onDraw() override {
     World& w = world();
     w.setFont("fontA26B");

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 namespace korvane {
 class ActorTypes;
 class World;
@@ -7,4 +9,7 @@ void registerStartScreen(ActorTypes& types);
 // Continue: the level kept in CurrentLevel; level 1 for a value that is no level (below 1, not a
 // number); the ending once the last level is behind the player. It writes nothing.
 void continueGame(World& world);
+// The hints page's address at the section of the level kept in CurrentLevel ("...#level12"),
+// when the page has a section for that level.
+std::string hintsUrlFor(World& world);
 }  // namespace korvane

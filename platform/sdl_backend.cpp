@@ -187,7 +187,7 @@ KeyEvent keyFor(const SDL_Keysym& k) {
     e.code = 8;
   } else if (s == SDLK_DELETE || s == SDLK_KP_PERIOD) {
     e.code = 46;
-  } else if (s == SDLK_ESCAPE) {
+  } else if (s == SDLK_ESCAPE || s == SDLK_AC_BACK) {  // a phone's back key is Escape
     e.code = 27;
   } else if (s == SDLK_RETURN || s == SDLK_KP_ENTER) {
     e.code = 13;

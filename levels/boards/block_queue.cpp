@@ -53,6 +53,7 @@ class QueueBlock : public Actor {
     int k = blockNumber();
     if (k < 1) return;
     myShow = 1;
+    playSound(w, sound::kTile);
     bq::Queue q{v.whereami, v.notFailed};
     bq::Release r = bq::release(q, v.block[k]);
     v.whereami = q.whereami;

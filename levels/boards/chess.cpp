@@ -1,6 +1,7 @@
 #include "levels/boards/chess.h"
 
 #include "core/level_book.h"
+#include "core/level_frame.h"
 #include "engine/world.h"
 
 namespace korvane {
@@ -60,6 +61,7 @@ class ChessSquare : public Actor {
   // A tap names the square; the move line takes it when the controller is drawn.
   void onTap() override {
     if (!square_.empty()) world().values<ChessValues>().line.selectedBlock = square_;
+    if (!square_.empty()) playSound(world(), sound::kPlace);
   }
 
   void onDraw() override {

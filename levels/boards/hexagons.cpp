@@ -40,6 +40,7 @@ class Hexagon : public Actor {
     if (!mine(w, w.pointerX(), w.pointerY())) return;
     HexagonValues& v = w.values<HexagonValues>();
     hexagons::turn(v.h[K - 1]);
+    playSound(w, sound::kTile);
     angle = std::fmod(angle + 60, 360);
     if (hexagons::solved(v.h))
       markLevelSolved(w);

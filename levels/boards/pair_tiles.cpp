@@ -56,6 +56,7 @@ class PairTile : public Actor {
       if (t == pt::Tap::Mismatch)
         if (Actor* ctrl = w.find("objLevel90Ctrl")) ctrl->setTimer(0, pt::kMismatchFrames);
       if (t != pt::Tap::Ignored) faceUp();
+      if (t != pt::Tap::Ignored) playSound(w, sound::kTile);
     }
     if (pt::won(v.game))
       markLevelSolved(w);

@@ -37,6 +37,7 @@ class Square56 : public Actor {
     World& w = world();
     QueensValues& v = w.values<QueensValues>();
     queens::TapResult t = queens::tap(v.board, square_);
+    playSound(w, sound::kPlace);
     long& picture = v.iq[static_cast<std::size_t>(t.slot - 1)];
     removeQueenPicture(w, picture);
     picture = 0;

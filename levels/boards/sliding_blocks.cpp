@@ -42,6 +42,7 @@ class Block : public Actor {
     blocks::Slide s = blocks::slide(world().values<SlidingBlocksValues>().blockPos, place_);
     if (!s.moved()) return;
     place_ = s.to;
+    playSound(world(), sound::kPlace);
     x += s.dx * blocks::kStep;
     y += s.dy * blocks::kStep;
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/level_book.h"
+#include "core/level_frame.h"
 #include "engine/world.h"
 #include "levels/crossings/cable_car_rules.h"
 
@@ -57,6 +58,7 @@ class Person : public Actor {
   void onTap() override {
     World& w = world();
     Tap t = tapPerson(values(w), K);
+    if (t != Tap::Nothing) playSound(w, sound::kPlace);
     Actor* car = w.find("objCableCar");
     switch (t) {
       case Tap::BoardedSeat1:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/level_book.h"
+#include "core/level_frame.h"
 #include "engine/world.h"
 #include "levels/crossings/islands_rules.h"
 
@@ -51,6 +52,7 @@ class Island : public Actor {
     }
     if (step(walk, island)) {
       v.currentIsland = island;
+      playSound(w, sound::kPlace);
       visited = 1;
       if (Actor* walker = w.find("objMan50")) {
         walker->x = x;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/level_book.h"
+#include "core/level_frame.h"
 #include "engine/world.h"
 #include "levels/crossings/lift_rules.h"
 
@@ -70,6 +71,7 @@ class Piece : public Actor {
     int k = number();
     if (k < 1 || k > 3) return;
     Tap t = tapPiece(values(w), seat());
+    if (t != Tap::Nothing) playSound(w, sound::kPlace);
     Actor* lift = w.find(Variant<Level>::lift);
     switch (t) {
       case Tap::BoardedSeat1:

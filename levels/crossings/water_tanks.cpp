@@ -32,6 +32,7 @@ class Pump : public Actor {
   void onTap() override {
     Tanks& t = world().values<Tanks>();
     t = tanks::pump(t, static_cast<int>(setupNumber("pump")));
+    playSound(world(), sound::kSwitch);
   }
 };
 

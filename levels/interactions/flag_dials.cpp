@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/level_book.h"
+#include "core/level_frame.h"
 #include "engine/world.h"
 
 namespace korvane {
@@ -39,6 +40,7 @@ class FlagDial : public Actor {
   void onTap() override {
     int next = (flagDigit(pictureName()) + 1) % kFlagDigits;
     setPicture(kFlagPictures[next]);
+    playSound(world(), sound::kTile);
     StoreGroup s(world().store());
     s->writeNumber(level15FlagKey(K), next);
   }

@@ -4,6 +4,7 @@
 
 #include "core/label.h"
 #include "core/level_book.h"
+#include "core/level_frame.h"
 #include "engine/world.h"
 
 namespace korvane {
@@ -47,6 +48,7 @@ class LightSwitch : public Actor {
       light = s->readNumber(kLevel2Light, 0) == 0 ? 1 : 0;
       s->writeNumber(kLevel2Light, light);
     }
+    playSound(w, sound::kSwitch);
     showRoom(w, light == 1);
     setPicture(light == 1 ? kSwitchOn : kSwitchOff);
   }

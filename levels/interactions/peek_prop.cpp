@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/level_frame.h"
 #include "engine/world.h"
 
 namespace korvane {
@@ -21,6 +22,7 @@ class PeekProp : public Actor {
 
   void onTap() override {
     open_ = !open_;
+    playSound(world(), sound::kSwitch);
     setPicture(open_ && hasSetup("open") ? setupText("open") : setupText("picture"));
   }
 

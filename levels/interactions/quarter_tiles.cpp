@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/label.h"
+#include "core/level_frame.h"
 #include "engine/world.h"
 #include "levels/interactions/quarter_tiles_rules.h"
 
@@ -25,7 +26,10 @@ class Rotator : public Actor {
     setPicture(setupText("piece"));
     depth = setupNumber("depth", 0);
   }
-  void onTap() override { angle = tiles::rotatorTurn(angle); }
+  void onTap() override {
+    angle = tiles::rotatorTurn(angle);
+    playSound(world(), sound::kTile);
+  }
 };
 
 // A level-17 square: its picture is the one its type is made with.
@@ -33,7 +37,10 @@ class Square : public Actor {
  public:
   void onCreate() override { drawStartAngle(*this); }
   void onSceneStart() override { depth = setupNumber("depth", 0); }
-  void onTap() override { angle = tiles::squareTurn(angle); }
+  void onTap() override {
+    angle = tiles::squareTurn(angle);
+    playSound(world(), sound::kTile);
+  }
 };
 
 // The code square: while every tested square stands upright it writes the code in place of its

@@ -1,5 +1,6 @@
 #include "levels/interactions/tap_prop.h"
 
+#include "core/level_frame.h"
 #include "engine/world.h"
 
 namespace korvane {
@@ -17,6 +18,7 @@ class TapProp : public Actor {
     const std::string placed = setupText("picture"), other = setupText("other");
     if (other.empty()) return;
     setPicture(pictureName() == other ? placed : other);
+    playSound(world(), sound::kSwitch);
   }
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/level_book.h"
+#include "core/level_frame.h"
 #include "engine/world.h"
 
 namespace korvane {
@@ -26,6 +27,7 @@ class Circle : public Actor {
  public:
   void onTap() override {
     if (int* n = circle(world(), setupNumber("n"))) *n = sums::next(*n);
+    playSound(world(), sound::kPlace);
   }
   void onDraw() override {
     drawSelf();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/level_frame.h"
 #include "engine/world.h"
 
 namespace korvane {
@@ -18,6 +19,7 @@ class ColourButton : public Actor {
   void onTap() override {
     World& w = world();
     w.setBackdrop("sprL40" + type().substr(10), w.backdropXScale(), w.backdropYScale());
+    playSound(w, sound::kSwitch);
   }
 };
 

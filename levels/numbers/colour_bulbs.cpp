@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/level_book.h"
+#include "core/level_frame.h"
 #include "engine/world.h"
 
 namespace korvane {
@@ -34,7 +35,10 @@ constexpr BulbKind kBulbs[5] = {
 template <int K>
 class Bulb : public Actor {
  public:
-  void onTap() override { bulbs::press(world().template values<BulbValues>(), K); }
+  void onTap() override {
+    bulbs::press(world().template values<BulbValues>(), K);
+    playSound(world(), sound::kSwitch);
+  }
   void onRelease() override { bulbs::release(world().template values<BulbValues>(), K); }
   void onDraw() override {
     const BulbKind& kind = kBulbs[K - 1];

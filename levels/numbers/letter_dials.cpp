@@ -19,6 +19,7 @@ class Dial : public Actor {
     World& w = world();
     int place = static_cast<int>(setupNumber("letter"));
     let_ = dials::next(let_);
+    playSound(w, sound::kTile);
     value_ = dials::letterAt(let_);
     LetterDialValues& v = w.values<LetterDialValues>();
     if (place >= 1 && place <= 6) v.l[static_cast<std::size_t>(place - 1)] = value_;

@@ -30,13 +30,19 @@ class NameCard : public Actor {
  public:
   void onCreate() override { depth = kNameDepth; }
   void onSceneStart() override { takeKeyPicture(*this, "sprNamePerson", setupText("name")); }
-  void onTap() override { nf::tapName(world().values<NamesFacesValues>().board, setupText("name"), x, y); }
+  void onTap() override {
+    playSound(world(), sound::kPlace);
+    nf::tapName(world().values<NamesFacesValues>().board, setupText("name"), x, y);
+  }
 };
 
 class Portrait : public Actor {
  public:
   void onSceneStart() override { takeKeyPicture(*this, "sprFacePerson", setupText("face")); }
-  void onTap() override { nf::tapFace(world().values<NamesFacesValues>().board, setupText("face")); }
+  void onTap() override {
+    playSound(world(), sound::kPlace);
+    nf::tapFace(world().values<NamesFacesValues>().board, setupText("face"));
+  }
   void onDraw() override {
     drawSelf();
     World& w = world();

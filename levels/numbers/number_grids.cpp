@@ -31,6 +31,7 @@ class Cell : public Actor {
   void onTap() override {
     World& w = world();
     grids::Grid& grid = w.values<NumberGridValues>().grid;
+    playSound(w, sound::kPlace);
     value_ = grids::step(grid, static_cast<int>(setupNumber("function")), value_, K == Kind::Links52 ? 8 : 9);
     if constexpr (K == Kind::Links52) {
       switch (grids::linkTest(grid, grids::level52Links(), 8)) {

@@ -49,6 +49,7 @@ class Picture : public Actor {
     World& w = world();
     pw::Board b = board(w);
     pw::tapPicture(b, number_);
+    playSound(w, sound::kPlace);
     apply(w, b);
     test(w, b.dr);
   }
@@ -112,6 +113,7 @@ class Word : public Actor {
     World& w = world();
     pw::Board b = Picture::board(w);
     pw::tapWord(b, number_);
+    playSound(w, sound::kPlace);
     Picture::apply(w, b);
     Picture::test(w, b.dr);
   }

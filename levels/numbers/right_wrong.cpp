@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/level_frame.h"
 #include "engine/world.h"
 #include "levels/numbers/right_wrong_rules.h"
 
@@ -16,7 +17,10 @@ constexpr const char* kWrong = "sprWrong";
 class RightWrongButton : public Actor {
  public:
   void onSceneStart() override { depth = setupNumber("depth", 0); }
-  void onTap() override { setPicture(pictureName() == kRight ? kWrong : kRight); }
+  void onTap() override {
+    setPicture(pictureName() == kRight ? kWrong : kRight);
+    playSound(world(), sound::kSwitch);
+  }
   void onDraw() override {
     drawSelf();
     const double f = setupNumber("function", 0);

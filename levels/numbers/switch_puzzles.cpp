@@ -39,6 +39,7 @@ class Switch22 : public Actor {
       setPicture(kClosed);
       state_ = 1;
     }
+    playSound(w, sound::kSwitch);
     double k = setupNumber("switchNumber", 0);
     int* s = k == std::floor(k) && std::fabs(k) < 100 ? w.values<SwitchValues>().state(static_cast<int>(k)) : nullptr;
     if (s) {
@@ -62,6 +63,7 @@ class Switch68 : public Actor {
   void onRelease() override {
     World& w = world();
     angle += 180;
+    playSound(w, sound::kSwitch);
     SwitchValues& v = w.values<SwitchValues>();
     double k = setupNumber("sw", 0);
     int* s = (k == 1 || k == 2 || k == 3) ? v.state(static_cast<int>(k)) : nullptr;

@@ -1,5 +1,6 @@
 #include "levels/numbers/true_false_row.h"
 
+#include "core/level_frame.h"
 #include "engine/world.h"
 
 namespace korvane {
@@ -14,7 +15,10 @@ constexpr Colour kWhite{0xFF, 0xFF, 0xFF, 255};
 class TrueButton : public Actor {
  public:
   void onSceneStart() override { depth = setupNumber("depth", 0); }
-  void onTap() override { setPicture(pictureName() == kTrue ? kFalse : kTrue); }
+  void onTap() override {
+    setPicture(pictureName() == kTrue ? kFalse : kTrue);
+    playSound(world(), sound::kSwitch);
+  }
   void onDraw() override {
     World& w = world();
     w.setFont("fontA18");

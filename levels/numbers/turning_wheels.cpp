@@ -1,6 +1,7 @@
 #include "levels/numbers/turning_wheels.h"
 
 #include "core/level_book.h"
+#include "core/level_frame.h"
 #include "engine/world.h"
 
 namespace korvane {
@@ -36,6 +37,7 @@ class Wheel : public Actor {
     World& w = world();
     wheels::Angles a = readAngles(w);
     wheels::tap(a, K);
+    playSound(w, sound::kTile);
     writeAngles(w, a);
   }
 

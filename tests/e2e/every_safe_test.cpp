@@ -22,6 +22,7 @@ TEST(EverySafe, OpensWithItsCodeOnTheKeypad) {
     {
       StoreGroup s(g.world().store());
       s->writeNumber("LevelOpen" + level, 1);
+      s->writeNumber("CurrentLevel", e.level);  // level select opens on this level's page
     }
     g.play("goto rmLevelSelect\ntap objLevelButton lev=" + level + "\n");
     ASSERT_EQ(g.world().values<GameValues>().level, e.level);

@@ -91,7 +91,9 @@ TEST(StartScreen, HintsOpenThePageAndExitEndsTheGame) {
   ASSERT_EQ(g.app().recordingBrowser()->opened.size(), 1u);
   const std::string& url = g.app().recordingBrowser()->opened[0];
   ASSERT_EQ(url.rfind("file://", 0), 0u) << url;  // the page the game ships: hints work offline
-  EXPECT_TRUE(std::filesystem::exists(url.substr(7))) << url;
+  std::string::size_type hash = url.find('#');
+  ASSERT_NE(hash, std::string::npos) << url;
+  EXPECT_TRUE(std::filesystem::exists(url.substr(7, hash - 7))) << url;
   EXPECT_EQ(g.world().sceneName(), "rm000_Start_Screen");
   g.play("tap objExit\n");
   EXPECT_TRUE(g.world().ended());
