@@ -162,12 +162,13 @@ std::string ratio(double game, double bare) {
   return b;
 }
 
-// A game with its save record in `saveDir`, at `level` when it is above zero.
-std::unique_ptr<GameApp> makeGame(const std::string& saveDir, int level) {
+// A game with its save record in `saveDir`, at `level` when it is above zero; a windowed one has
+// its sound, as when played.
+std::unique_ptr<GameApp> makeGame(const std::string& saveDir, int level, bool headless = true) {
   AppOptions o;
   o.contentDir = kContent;
   o.saveDir = saveDir;
-  o.headless = true;
+  o.headless = headless;
   auto app = std::make_unique<GameApp>(o);
   if (level > 0) {
     StoreGroup s(app->world().store());
@@ -265,8 +266,12 @@ void idleWindow() {
       setenv("DISPLAY", x.display.c_str(), 1);
       setenv("XDG_CACHE_HOME", cache.path().c_str(), 1);
       unsetenv("SDL_VIDEODRIVER");
+      // Without a sound card SDL's dummy audio driver stands in, so the open mixer is counted too.
+      if (system("aplay -l 2>/dev/null | grep -q '^card'") != 0) setenv("SDL_AUDIODRIVER", "dummy", 1);
+      int null = open("/dev/null", O_WRONLY);
+      dup2(null, 2);
       if (!initSdl(false)) _exit(1);
-      auto app = makeGame(save.path(), level);
+      auto app = makeGame(save.path(), level, false);
       app->world().start(scene);
       runWindow(app->world(), kContent + "/fonts");
       quitSdl();
