@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 # What building and playing the game needs.
-PLAY_PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
+PLAY_PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev \
                 nlohmann-json3-dev
 # What the tests add: GoogleTest, Benchmark, the clang/libc++ check, the real window under Xvfb,
 # and the checks of the launcher entry and the AppStream metadata.
@@ -88,8 +88,12 @@ uninstall:
 	fi; \
 	echo "Korvane removed from $(DESTDIR)$(PREFIX)"
 
+# The micro-benchmarks, then the report that sets each figure beside a bare SDL program and its
+# target (a still window's CPU use needs Xvfb).
 bench: build
+	cmake --build $(BUILD) -j $(JOBS) --target korvane_bench korvane_perf bare_sdl
 	./$(BUILD)/bench/korvane_bench
+	./$(BUILD)/bench/korvane_perf
 
 # The hints page, made anew from the level entries of content/answers.txt.
 hints: build

@@ -1,4 +1,7 @@
 // Korvane: command line, settings, and the choice between the window and headless play.
+#include <stdlib.h>
+
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -132,6 +135,17 @@ int main(int argc, char** argv) {
     std::cerr << "korvane: --script and --shots need --headless\n";
     return 2;
   }
+  // Screenshots start every scene, and starting a level writes the save record: unless a save
+  // folder is given, they play in a throw-away one and never touch the player's progress.
+  std::string throwAway;
+  if (!shots.empty() && options.saveDir.empty()) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "korvane-shots-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) {
+      std::cerr << "korvane: cannot make a folder for the screenshots' save record\n";
+      return 1;
+    }
+    options.saveDir = throwAway = tmpl;
+  }
   if (!initSdl(options.headless)) return 1;
   int code = 0;
   try {
@@ -161,6 +175,10 @@ int main(int argc, char** argv) {
     code = 1;
   }
   quitSdl();
+  if (!throwAway.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(throwAway, ec);
+  }
   return code;
 }
 #endif

@@ -1,16 +1,21 @@
 #include "app/script.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <set>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "app/game_app.h"
 #include "core/game_values.h"
 #include "platform/sdl_backend.h"
+#include "platform/sdl_painter.h"
 
 namespace korvane {
 
@@ -379,13 +384,49 @@ int writeAllShots(GameApp& app, const std::string& folder, std::ostream& err) {
   World& w = app.world();
   w.fixSeed(1);
   w.setWallClock(10, 10);
+  // Every scene is played first and its frame kept; then, a batch of scenes at a time (as many
+  // as their pictures fit in the painter's budget), their pictures are turned into pixels on a
+  // few threads, and the batch is painted and written.
+  struct Shot {
+    std::string name;
+    DisplayList frame;
+  };
+  std::vector<Shot> shots;
   for (const auto& [name, def] : app.scenes().all()) {
     w.start(name);
     for (int i = 0; i < 3; ++i) w.frame();
-    std::string error;
-    if (!shooter.save(w.lastFrame(), folder + "/" + name + ".png", error)) {
-      err << "korvane: cannot write a shot of " << name << ": " << error << "\n";
-      return 1;
+    shots.push_back({name, w.lastFrame()});
+  }
+  const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+  std::size_t at = 0;
+  while (at < shots.size()) {
+    std::vector<const PictureInfo*> batch;
+    std::set<const PictureInfo*> seen;
+    double bytes = 0;
+    std::size_t end = at;
+    for (; end < shots.size(); ++end) {
+      std::vector<const PictureInfo*> more;
+      double moreBytes = 0;
+      auto take = [&](const PictureInfo* p) {
+        if (p && seen.insert(p).second) {
+          more.push_back(p);
+          moreBytes += std::ceil(p->width) * std::ceil(p->height) * 4;
+        }
+      };
+      take(shots[end].frame.backdrop);
+      for (const DrawCommand& c : shots[end].frame.commands)
+        if (c.kind == DrawCommand::Kind::Picture) take(c.picture);
+      if (end > at && bytes + moreBytes > static_cast<double>(kDefaultPictureBudget)) break;
+      batch.insert(batch.end(), more.begin(), more.end());
+      bytes += moreBytes;
+    }
+    shooter.prepare(batch, threads);
+    for (; at < end; ++at) {
+      std::string error;
+      if (!shooter.save(shots[at].frame, folder + "/" + shots[at].name + ".png", error)) {
+        err << "korvane: cannot write a shot of " << shots[at].name << ": " << error << "\n";
+        return 1;
+      }
     }
   }
   return 0;

@@ -1,11 +1,11 @@
-// Speed of the things the game does every frame, and of starting up.
+// Speed of the things the game does every frame, and of starting up. Each figure carries its
+// target as its label; bench/korvane_perf sets the game beside bare SDL programs.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 #include "app/game_app.h"
+#include "bench/bench_support.h"
 #include "app/registry.h"
 #include "engine/world.h"
 #include "levels/numbers/names_faces.h"
@@ -17,48 +17,14 @@ using namespace korvane;
 
 namespace {
 
-std::string tempDir() {
-  std::string tmpl = (std::filesystem::temp_directory_path() / "korvane-bench-XXXXXX").string();
-  return mkdtemp(tmpl.data());
-}
+using bench::BusyWorld;
+using bench::TempFolder;
 
-class Busy : public Actor {
- public:
-  void onStep() override { x += (serial() % 2 ? 0.5 : -0.5); }
-  void onTimer(int k) override { setTimer(k, 10); }
-  void onSceneStart() override { setTimer(0, 10); }
-};
-
-struct BusyWorld {
-  ActorTypes types;
-  PictureBook pictures;
-  SceneBook scenes;
-  HouseBanner ads;
-  std::unique_ptr<IniStore> store;
-  std::unique_ptr<World> world;
-  explicit BusyWorld(int actors) {
-    pictures.loadFolder(std::string(KORVANE_CONTENT_DIR) + "/pictures");
-    types.add<Busy>("objBusy", "sprBut1");
-    SceneDef def;
-    def.name = "rmBusy";
-    def.backdrop = "sprRoomBack";
-    for (int i = 0; i < actors; ++i) {
-      Placement p;
-      p.type = "objBusy";
-      p.x = 20 + (i % 20) * 38;
-      p.y = 20 + (i / 20) * 28;
-      def.actors.push_back(p);
-    }
-    scenes.add(def);
-    store = std::make_unique<IniStore>(tempDir());
-    WorldServices s{store.get(), &ads, nullptr};
-    world = std::make_unique<World>(types, pictures, scenes, s);
-    world->start("rmBusy");
-  }
-};
+const std::string kContent = KORVANE_CONTENT_DIR;
 
 void BM_Frame400(benchmark::State& state) {
-  BusyWorld w(400);
+  BusyWorld w(kContent, 400);
+  state.SetLabel("target: well under a frame (33 ms)");
   for (auto _ : state) {
     w.world->pressAt(400, 300);
     w.world->releaseAt(400, 300);
@@ -69,8 +35,11 @@ BENCHMARK(BM_Frame400);
 
 void BM_Frame400Rasterised(benchmark::State& state) {
   initSdl(true);
-  BusyWorld w(400);
-  Screenshooter shot(std::string(KORVANE_CONTENT_DIR) + "/fonts", 800, 600);
+  BusyWorld w(kContent, 400);
+  Screenshooter shot(kContent + "/fonts", 800, 600);
+  w.world->frame();
+  shot.paintOnly(w.world->lastFrame());  // the pictures turned into pixels before timing
+  state.SetLabel("target: within 1.25 x bare SDL (korvane_perf)");
   for (auto _ : state) {
     w.world->frame();
     shot.paintOnly(w.world->lastFrame());
@@ -79,7 +48,9 @@ void BM_Frame400Rasterised(benchmark::State& state) {
 BENCHMARK(BM_Frame400Rasterised)->Unit(benchmark::kMillisecond);
 
 void BM_StoreGroupNoChange(benchmark::State& state) {
-  IniStore store(tempDir());
+  TempFolder dir;
+  IniStore store(dir.path());
+  state.SetLabel("target: under 10 us (no system call)");
   store.open();
   store.writeNumber("CurrentLevel", 5);
   store.close();
@@ -93,7 +64,9 @@ void BM_StoreGroupNoChange(benchmark::State& state) {
 BENCHMARK(BM_StoreGroupNoChange);
 
 void BM_StoreGroupChange(benchmark::State& state) {
-  IniStore store(tempDir());
+  TempFolder dir;
+  IniStore store(dir.path());
+  state.SetLabel("target: a safe write, under a frame (33 ms)");
   int n = 0;
   for (auto _ : state) {
     store.open();
@@ -106,12 +79,14 @@ BENCHMARK(BM_StoreGroupChange)->Unit(benchmark::kMicrosecond);
 // Level 84 while solved: each of the nine portraits opens the door and writes the same solved
 // values every frame; a group that changes nothing must not reach the disk.
 void BM_Level84SolvedFrame(benchmark::State& state) {
+  TempFolder dir;
   AppOptions o;
   o.contentDir = KORVANE_CONTENT_DIR;
-  o.saveDir = tempDir();
+  o.saveDir = dir.path();
   o.headless = true;
   GameApp app(o);
   World& w = app.world();
+  state.SetLabel("target: under 1 ms a frame");
   {
     StoreGroup s(w.store());
     s->writeNumber("CurrentLevel", 84);
@@ -125,11 +100,12 @@ BENCHMARK(BM_Level84SolvedFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_StartupToFirstFrame(benchmark::State& state) {
   initSdl(true);
-  std::string dir = tempDir();
+  TempFolder dir;
+  state.SetLabel("target: within 1.5 x bare SDL (korvane_perf)");
   for (auto _ : state) {
     AppOptions o;
     o.contentDir = KORVANE_CONTENT_DIR;
-    o.saveDir = dir;
+    o.saveDir = dir.path();
     o.headless = true;
     GameApp app(o);
     app.world().start(kFirstScene);

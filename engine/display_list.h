@@ -28,6 +28,7 @@ struct TextStyle {
   Colour colour = kBlack;
   HAlign halign = HAlign::Left;
   VAlign valign = VAlign::Top;
+  bool operator==(const TextStyle&) const = default;
 };
 
 struct PictureInfo;
@@ -47,6 +48,7 @@ struct DrawCommand {
   std::string text;                      // Text, with '#' as line break
   TextStyle style;                       // Text
   bool outlineOnly = false;              // Rect
+  bool operator==(const DrawCommand&) const = default;
 };
 
 struct DisplayList {
@@ -55,6 +57,9 @@ struct DisplayList {
   const PictureInfo* backdrop = nullptr;
   double backdropXScale = 1, backdropYScale = 1;
   std::vector<DrawCommand> commands;
+  // Same size, clear colour, backdrop and commands: painting both gives the same pixels, so the
+  // window need not paint a still frame again.
+  bool operator==(const DisplayList&) const = default;
   void reset(int w, int h) {
     width = w;
     height = h;

@@ -4,8 +4,17 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+// The browser build takes no screenshots and has no libpng.
+#ifndef __EMSCRIPTEN__
+#include <png.h>
+#endif
+
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <vector>
 
@@ -16,13 +25,24 @@
 
 namespace korvane {
 
+std::string saveDirIn(const std::string& folder) {
+  auto hasSave = [](const std::string& dir) {
+    std::error_code ec;
+    return std::filesystem::exists(dir + "/Korvane.ini", ec) || std::filesystem::exists(dir + "/Korvane.ini.bak", ec);
+  };
+  std::string older = folder + "/Korvane";
+  if (!hasSave(folder) && hasSave(older)) return older;
+  return folder;
+}
+
 std::string defaultSaveDir() {
-  char* p = SDL_GetPrefPath("Korvane", "Korvane");
+  // No organisation: the folder is named once (~/.local/share/Korvane on Linux).
+  char* p = SDL_GetPrefPath("", "Korvane");
   if (!p) return ".";
   std::string dir = p;
   SDL_free(p);
-  if (!dir.empty() && dir.back() == '/') dir.pop_back();
-  return dir;
+  while (dir.size() > 1 && (dir.back() == '/' || dir.back() == '\\')) dir.pop_back();
+  return saveDirIn(dir);
 }
 
 std::string programFolder() {
@@ -83,19 +103,80 @@ void Screenshooter::resize(int width, int height) {
   impl_->painter = std::make_unique<SdlPainter>(impl_->renderer, fontDir_, 1.0);
 }
 
+void Screenshooter::prepare(const std::vector<const PictureInfo*>& pictures, int threads) {
+  impl_->painter->prepareAll(pictures, threads);
+}
+
 void Screenshooter::paintOnly(const DisplayList& list) {
   resize(list.width, list.height);
   impl_->painter->paint(list);
   SDL_RenderPresent(impl_->renderer);
 }
 
+#ifndef __EMSCRIPTEN__
+namespace {
+
+// libpng reports through a long jump; the message is kept for the caller.
+void pngError(png_structp png, png_const_charp message) {
+  *static_cast<std::string*>(png_get_error_ptr(png)) = message;
+  png_longjmp(png, 1);
+}
+void pngWarning(png_structp, png_const_charp) {}
+
+// An opaque frame as an 8-bit RGB PNG, compressed at zlib's fastest level: the flat art still
+// packs well, and a screenshot takes a fraction of the default level's time.
+bool writePng(SDL_Surface* s, const std::string& file, std::string& error) {
+  std::FILE* f = std::fopen(file.c_str(), "wb");
+  if (!f) {
+    error = std::strerror(errno);
+    return false;
+  }
+  std::vector<png_bytep> rows(static_cast<std::size_t>(s->h));
+  for (int y = 0; y < s->h; ++y) rows[static_cast<std::size_t>(y)] = static_cast<png_bytep>(s->pixels) + y * s->pitch;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, pngError, pngWarning);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  bool ok = false;
+  if (png && info) {
+    if (setjmp(png_jmpbuf(png)) == 0) {
+      png_init_io(png, f);
+      png_set_compression_level(png, 1);
+      png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+      png_set_IHDR(png, info, static_cast<png_uint_32>(s->w), static_cast<png_uint_32>(s->h), 8, PNG_COLOR_TYPE_RGB,
+                   PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+      png_write_info(png, info);
+      png_set_filler(png, 0, PNG_FILLER_AFTER);  // the surface's fourth byte, always opaque, is left out
+      png_write_image(png, rows.data());
+      png_write_end(png, nullptr);
+      ok = true;
+    }
+  } else {
+    error = "out of memory";
+  }
+  png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+  if (std::fclose(f) != 0 && ok) {
+    error = std::strerror(errno);
+    ok = false;
+  }
+  return ok;
+}
+
+}  // namespace
+#endif
+
 bool Screenshooter::save(const DisplayList& list, const std::string& file, std::string& error) {
   paintOnly(list);
-  if (IMG_SavePNG(impl_->surface, file.c_str()) != 0) {
+  SDL_Surface* s = impl_->surface;
+  if (s->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(s)) {
+    if (IMG_SavePNG(s, file.c_str()) == 0) return true;
     error = IMG_GetError();
     return false;
   }
-  return true;
+#ifdef __EMSCRIPTEN__
+  error = "the browser build takes no screenshots";
+  return false;
+#else
+  return writePng(s, file, error);
+#endif
 }
 
 // The game's key for an SDL key (the browser's frame loop uses it too).
@@ -192,20 +273,40 @@ int runWindow(World& world, const std::string& fontDir) {
   int code = 0;
   {
     SdlPainter painter(renderer, fontDir, 1.0);
+    // Pictures turned into pixels once are read back from the user's cache folder on later
+    // visits and runs, so entering a scene costs no more than a frame.
+    painter.setDiskCache(defaultPictureCacheDir());
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const double frameTicks = static_cast<double>(freq) / kFramesPerSecond;
     double next = static_cast<double>(SDL_GetPerformanceCounter());
     bool fullscreen = place.fullscreen;
+    // A still screen is painted once: the window paints and presents only when the frame differs
+    // from the last one painted, or the window asks for it (shown, exposed, resized).
+    DisplayList painted;
+    bool repaint = true;
     while (!world.ended()) {
-      if (world.sceneWidth() != sw || world.sceneHeight() != sh) {
+      if (world.sceneWidth() != sw || world.sceneHeight() != sh || repaint) {
         sw = world.sceneWidth();
         sh = world.sceneHeight();
+        SDL_RenderSetLogicalSize(renderer, sw, sh);
       }
-      SDL_RenderSetLogicalSize(renderer, sw, sh);
       SDL_Event ev;
       while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
           case SDL_QUIT: world.endGame(); break;
+          case SDL_WINDOWEVENT:
+            if (ev.window.event == SDL_WINDOWEVENT_MOVED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+              noteWindowed(window, place);
+            if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
+                ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESTORED ||
+                ev.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+              repaint = true;
+            break;
+          case SDL_RENDER_TARGETS_RESET: repaint = true; break;
+          case SDL_RENDER_DEVICE_RESET:
+            painter.dropCaches();  // the textures went with the device
+            repaint = true;
+            break;
           case SDL_MOUSEBUTTONDOWN:
           case SDL_MOUSEBUTTONUP:
             // Touch arrives as mouse events too; fingers themselves are not read, so a tap counts once.
@@ -229,13 +330,10 @@ int runWindow(World& world, const std::string& fontDir) {
                 SDL_SetWindowSize(window, place.width, place.height);
                 if (place.placed) SDL_SetWindowPosition(window, place.x, place.y);
               }
+              repaint = true;
             } else {
               world.keyPress(keyFor(ev.key.keysym));
             }
-            break;
-          case SDL_WINDOWEVENT:
-            if (ev.window.event == SDL_WINDOWEVENT_MOVED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-              noteWindowed(window, place);
             break;
           case SDL_APP_WILLENTERBACKGROUND:
             // Every change of the save record is already on disk when its group closes.
@@ -248,11 +346,17 @@ int runWindow(World& world, const std::string& fontDir) {
       int ow = 0, oh = 0;
       SDL_GetRendererOutputSize(renderer, &ow, &oh);
       double scale = std::min(static_cast<double>(ow) / sw, static_cast<double>(oh) / sh);
-      painter.setRasterScale(std::max(1.0, std::min(3.0, std::ceil(scale * 2) / 2)));
-      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-      SDL_RenderClear(renderer);
-      painter.paint(world.lastFrame());
-      SDL_RenderPresent(renderer);
+      double raster = std::max(1.0, std::min(3.0, std::ceil(scale * 2) / 2));
+      if (raster != painter.rasterScale()) repaint = true;
+      painter.setRasterScale(raster);
+      if (repaint || !(world.lastFrame() == painted)) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        painter.paint(world.lastFrame());
+        SDL_RenderPresent(renderer);
+        painted = world.lastFrame();
+        repaint = false;
+      }
       next += frameTicks;
       double now = static_cast<double>(SDL_GetPerformanceCounter());
       if (next > now)

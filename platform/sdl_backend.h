@@ -2,6 +2,7 @@
 // The SDL side of the game: the real window with its frame loop, and headless screenshots.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display_list.h"
 
@@ -9,9 +10,14 @@ namespace korvane {
 
 class World;
 class SdlPainter;
+struct PictureInfo;
 
-// The folder for the save file: SDL's per-user preference folder (created if missing).
+// The folder for the save file: SDL's per-user preference folder (created if missing), named
+// after the game once.
 std::string defaultSaveDir();
+// Earlier versions kept the save one folder deeper (the game's name twice, FOLDER/Korvane):
+// while FOLDER holds no save and that one does, the game goes on using it, so no progress is lost.
+std::string saveDirIn(const std::string& folder);
 
 // The name the desktop knows the game by (its launcher entry, icon and window class).
 inline constexpr const char* kDesktopName = "net.korvane.Korvane";
@@ -33,6 +39,8 @@ class Screenshooter {
   // Paints the list; returns false (with SDL's message in error) when the PNG cannot be written.
   bool save(const DisplayList& list, const std::string& file, std::string& error);
   void paintOnly(const DisplayList& list);
+  // Turns the pictures into pixels ahead, on several threads, before the scenes are painted.
+  void prepare(const std::vector<const PictureInfo*>& pictures, int threads);
 
  private:
   void resize(int width, int height);

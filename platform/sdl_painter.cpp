@@ -3,7 +3,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -16,6 +22,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr std::size_t kTextCacheLimit = 1024;
+constexpr std::size_t kTextCacheBytes = std::size_t{4} << 20;  // text lines grow with the raster scale
 
 SDL_Color sdl(Colour c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
@@ -54,7 +61,142 @@ std::string scaledSvg(const std::string& svg, const PictureInfo& p, double k) {
   return svg.substr(0, open) + tag + svg.substr(close);
 }
 
+std::uint64_t fnv1a(const std::string& text, std::uint64_t h = 1469598103934665603ull) {
+  for (unsigned char c : text) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+int pixelHash(const std::uint8_t* p) { return (p[0] * 3 + p[1] * 5 + p[2] * 7 + p[3] * 11) % 64; }
+
+void putU32(std::string& out, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+void putU64(std::string& out, std::uint64_t v) {
+  for (int i = 0; i < 8; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+std::uint64_t getLE(const std::string& in, std::size_t at, int bytes) {
+  std::uint64_t v = 0;
+  for (int i = 0; i < bytes; ++i) v |= std::uint64_t(static_cast<unsigned char>(in[at + i])) << (8 * i);
+  return v;
+}
+
+// A cache file: "KVP1", the key of the SVG text and scale it was made from, width, height, pixels.
+constexpr char kCacheMagic[4] = {'K', 'V', 'P', '1'};
+constexpr std::size_t kCacheHeader = 4 + 8 + 4 + 4;
+
+std::string cacheFileName(const std::string& folder, const PictureInfo& p, double scale) {
+  std::string name;
+  for (char c : p.name) name += (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-') ? c : '_';
+  return folder + "/" + name + "@" + std::to_string(std::lround(scale * 100)) + ".px";
+}
+
 }  // namespace
+
+std::string defaultPictureCacheDir() {
+  const char* xdg = std::getenv("XDG_CACHE_HOME");
+  if (xdg && xdg[0] == '/') return std::string(xdg) + "/Korvane/pictures";
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return std::string(home) + "/.cache/Korvane/pictures";
+  return "";
+}
+
+std::string encodePixels(const std::uint8_t* px, int width, int height) {
+  std::string out;
+  std::size_t n = static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0));
+  out.reserve(n / 8 + 16);
+  std::uint8_t index[64][4] = {};
+  std::uint8_t prev[4] = {0, 0, 0, 255};
+  int run = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint8_t* p = px + i * 4;
+    if (std::memcmp(p, prev, 4) == 0) {
+      if (++run == 62) {
+        out += static_cast<char>(0xC0 | (run - 1));
+        run = 0;
+      }
+      continue;
+    }
+    if (run > 0) {
+      out += static_cast<char>(0xC0 | (run - 1));
+      run = 0;
+    }
+    int h = pixelHash(p);
+    if (std::memcmp(index[h], p, 4) == 0) {
+      out += static_cast<char>(h);
+    } else {
+      std::memcpy(index[h], p, 4);
+      if (p[3] == prev[3]) {
+        int dr = static_cast<std::int8_t>(p[0] - prev[0]);
+        int dg = static_cast<std::int8_t>(p[1] - prev[1]);
+        int db = static_cast<std::int8_t>(p[2] - prev[2]);
+        int drg = dr - dg, dbg = db - dg;
+        if (dr >= -2 && dr <= 1 && dg >= -2 && dg <= 1 && db >= -2 && db <= 1) {
+          out += static_cast<char>(0x40 | ((dr + 2) << 4) | ((dg + 2) << 2) | (db + 2));
+        } else if (dg >= -32 && dg <= 31 && drg >= -8 && drg <= 7 && dbg >= -8 && dbg <= 7) {
+          out += static_cast<char>(0x80 | (dg + 32));
+          out += static_cast<char>(((drg + 8) << 4) | (dbg + 8));
+        } else {
+          out += static_cast<char>(0xFE);
+          out.append(reinterpret_cast<const char*>(p), 3);
+        }
+      } else {
+        out += static_cast<char>(0xFF);
+        out.append(reinterpret_cast<const char*>(p), 4);
+      }
+    }
+    std::memcpy(prev, p, 4);
+  }
+  if (run > 0) out += static_cast<char>(0xC0 | (run - 1));
+  return out;
+}
+
+bool decodePixels(const std::string& data, int width, int height, std::uint8_t* px) {
+  if (width < 0 || height < 0) return false;
+  std::size_t n = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  std::uint8_t index[64][4] = {};
+  std::uint8_t prev[4] = {0, 0, 0, 255};
+  std::size_t at = 0, i = 0;
+  auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(data[k]); };
+  while (i < n) {
+    if (at >= data.size()) return false;
+    std::uint8_t op = byte(at++);
+    if (op == 0xFE || op == 0xFF) {
+      std::size_t len = op == 0xFE ? 3 : 4;
+      if (at + len > data.size()) return false;
+      for (std::size_t k = 0; k < len; ++k) prev[k] = byte(at + k);
+      at += len;
+    } else if ((op & 0xC0) == 0xC0) {
+      std::size_t run = (op & 0x3F) + 1u;
+      if (i + run > n) return false;
+      for (std::size_t k = 0; k < run; ++k) std::memcpy(px + (i + k) * 4, prev, 4);
+      i += run;
+      continue;
+    } else if ((op & 0xC0) == 0x00) {
+      std::memcpy(prev, index[op], 4);
+      std::memcpy(px + i * 4, prev, 4);
+      ++i;
+      continue;
+    } else if ((op & 0xC0) == 0x40) {
+      prev[0] = static_cast<std::uint8_t>(prev[0] + ((op >> 4) & 3) - 2);
+      prev[1] = static_cast<std::uint8_t>(prev[1] + ((op >> 2) & 3) - 2);
+      prev[2] = static_cast<std::uint8_t>(prev[2] + (op & 3) - 2);
+    } else {
+      if (at >= data.size()) return false;
+      int dg = (op & 0x3F) - 32;
+      std::uint8_t b2 = byte(at++);
+      prev[0] = static_cast<std::uint8_t>(prev[0] + dg + ((b2 >> 4) & 0x0F) - 8);
+      prev[1] = static_cast<std::uint8_t>(prev[1] + dg);
+      prev[2] = static_cast<std::uint8_t>(prev[2] + dg + (b2 & 0x0F) - 8);
+    }
+    std::memcpy(index[pixelHash(prev)], prev, 4);
+    std::memcpy(px + i * 4, prev, 4);
+    ++i;
+  }
+  return at == data.size();
+}
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::string& fontDir, double rasterScale)
     : r_(renderer), scale_(rasterScale) {
@@ -89,10 +231,12 @@ SdlPainter::~SdlPainter() {
 
 void SdlPainter::dropCaches() {
   for (auto& [p, t] : pictures_)
-    if (t) SDL_DestroyTexture(t);
+    if (t.tex) SDL_DestroyTexture(t.tex);
   pictures_.clear();
+  pictureBytes_ = 0;
   for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
   texts_.clear();
+  textBytes_ = 0;
 }
 
 void SdlPainter::setRasterScale(double scale) {
@@ -113,24 +257,138 @@ TTF_Font* SdlPainter::font(const std::string& name, double factor, int& rasterSi
   return open->second;
 }
 
-SDL_Texture* SdlPainter::pictureTexture(const PictureInfo* p) {
-  auto it = pictures_.find(p);
-  if (it != pictures_.end()) return it->second;
-  std::string svg = scaledSvg(readFile(p->file), *p, scale_);
-  SDL_Texture* tex = nullptr;
-  if (SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))) {
-    if (SDL_Surface* s = IMG_LoadTyped_RW(rw, 1, "SVG")) {
-      tex = SDL_CreateTextureFromSurface(r_, s);
-      if (tex) {
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+SDL_Surface* SdlPainter::loadPicture(const PictureInfo& p, bool& fromDisk) const {
+  fromDisk = false;
+  std::string svg = scaledSvg(readFile(p.file), p, scale_);
+  const SDL_version* img = IMG_Linked_Version();
+  std::uint64_t key = fnv1a(svg + '\x1f' + std::to_string(scale_) + '\x1f' + std::to_string(img->major) + '.' +
+                            std::to_string(img->minor) + '.' + std::to_string(img->patch));
+  std::string cached = diskCache_.empty() ? std::string() : cacheFileName(diskCache_, p, scale_);
+  if (!cached.empty()) {
+    std::string data = readFile(cached);
+    if (data.size() >= kCacheHeader && std::memcmp(data.data(), kCacheMagic, 4) == 0 && getLE(data, 4, 8) == key) {
+      auto w = static_cast<int>(getLE(data, 12, 4)), h = static_cast<int>(getLE(data, 16, 4));
+      if (w > 0 && h > 0 && w <= 4 * kMaxPictureSide && h <= 4 * kMaxPictureSide) {
+        if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)) {
+          if (s->pitch == w * 4 && decodePixels(data.substr(kCacheHeader), w, h, static_cast<std::uint8_t*>(s->pixels))) {
+            fromDisk = true;
+            return s;
+          }
+          SDL_FreeSurface(s);
+        }
       }
-      SDL_FreeSurface(s);
     }
   }
-  pictures_[p] = tex;
-  return tex;
+  SDL_Surface* s = nullptr;
+  if (SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))) {
+    if (SDL_Surface* raw = IMG_LoadTyped_RW(rw, 1, "SVG")) {
+      s = raw->format->format == SDL_PIXELFORMAT_RGBA32 ? raw : SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+      if (s != raw) SDL_FreeSurface(raw);
+    }
+  }
+  if (!s) return nullptr;
+  if (!cached.empty() && s->pitch == s->w * 4) {
+    std::string data(kCacheMagic, 4);
+    putU64(data, key);
+    putU32(data, static_cast<std::uint32_t>(s->w));
+    putU32(data, static_cast<std::uint32_t>(s->h));
+    data += encodePixels(static_cast<const std::uint8_t*>(s->pixels), s->w, s->h);
+    // Written aside and renamed into place, so a game running at the same time never reads half a file.
+    std::error_code ec;
+    std::filesystem::create_directories(diskCache_, ec);
+    std::string tmp = cached + ".tmp" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" +
+                      std::to_string(SDL_GetPerformanceCounter());
+    {
+      std::ofstream out(tmp, std::ios::binary);
+      out.write(data.data(), static_cast<std::streamsize>(data.size()));
+      out.close();
+      if (out) std::filesystem::rename(tmp, cached, ec);
+    }
+    std::filesystem::remove(tmp, ec);
+  }
+  return s;
 }
+
+SDL_Texture* SdlPainter::pictureTexture(const PictureInfo* p) {
+  auto it = pictures_.find(p);
+  if (it != pictures_.end()) {
+    it->second.lastPaint = paintNo_;
+    return it->second.tex;
+  }
+  // Room is made first, so the budget holds while the new pixels are made, not only after.
+  makeRoom(static_cast<std::size_t>(std::ceil(p->width * scale_)) * static_cast<std::size_t>(std::ceil(p->height * scale_)) * 4);
+  bool fromDisk = false;
+  SDL_Surface* s = loadPicture(*p, fromDisk);
+  return addPicture(p, s, fromDisk);
+}
+
+SDL_Texture* SdlPainter::addPicture(const PictureInfo* p, SDL_Surface* s, bool fromDisk) {
+  PictureTex t;
+  t.lastPaint = paintNo_;
+  if (s) {
+    ++(fromDisk ? counts_.fromDisk : counts_.rasterised);
+    t.tex = SDL_CreateTextureFromSurface(r_, s);
+    if (t.tex) {
+      SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
+      t.bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
+    }
+    SDL_FreeSurface(s);
+  }
+  pictures_[p] = t;
+  pictureBytes_ += t.bytes;
+  keepBudget();
+  return t.tex;
+}
+
+bool SdlPainter::makeRoom(std::size_t bytes) {
+  while (pictureBytes_ + bytes > budget_) {
+    auto victim = pictures_.end();
+    for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
+      if (it->second.tex && it->second.lastPaint < paintNo_ &&
+          (victim == pictures_.end() || it->second.lastPaint < victim->second.lastPaint))
+        victim = it;
+    if (victim == pictures_.end()) return false;  // everything left is in the frame being painted
+    SDL_DestroyTexture(victim->second.tex);
+    pictureBytes_ -= victim->second.bytes;
+    pictures_.erase(victim);
+    ++counts_.dropped;
+  }
+  return true;
+}
+
+void SdlPainter::keepBudget() {
+  if (pictureBytes_ > budget_) makeRoom(0);
+}
+
+void SdlPainter::prepareAll(const std::vector<const PictureInfo*>& pictures, int threads) {
+  std::vector<const PictureInfo*> todo;
+  for (const PictureInfo* p : pictures)
+    if (p && !pictures_.count(p)) todo.push_back(p);
+  std::vector<SDL_Surface*> surfaces(todo.size(), nullptr);
+  std::vector<char> fromDisk(todo.size(), 0);
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < todo.size();) {
+      bool disk = false;
+      surfaces[i] = loadPicture(*todo[i], disk);
+      fromDisk[i] = disk;
+    }
+  };
+  std::vector<std::thread> pool;
+  for (int i = 1; i < threads; ++i) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  for (std::size_t i = 0; i < todo.size(); ++i) {
+    std::size_t bytes = surfaces[i] ? static_cast<std::size_t>(surfaces[i]->w) * static_cast<std::size_t>(surfaces[i]->h) * 4 : 0;
+    if (!makeRoom(bytes)) {
+      SDL_FreeSurface(surfaces[i]);  // no room: it is made again when painted
+      continue;
+    }
+    addPicture(todo[i], surfaces[i], fromDisk[i] != 0);
+  }
+}
+
 
 void SdlPainter::paint(const DisplayList& list) {
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
@@ -159,10 +417,12 @@ void SdlPainter::paint(const DisplayList& list) {
       case DrawCommand::Kind::Rect: drawRect(c); break;
     }
   }
-  if (texts_.size() > kTextCacheLimit) {
+  if (texts_.size() > kTextCacheLimit || textBytes_ > kTextCacheBytes) {
     for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
     texts_.clear();
+    textBytes_ = 0;
   }
+  ++paintNo_;  // what this frame painted is now the most recent, and may go to make room later
 }
 
 void SdlPainter::drawPicture(const DrawCommand& c) {
@@ -223,6 +483,7 @@ void SdlPainter::drawText(const DrawCommand& c) {
       if (!t.tex) continue;
       SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
       it = texts_.emplace(key, t).first;
+      textBytes_ += static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
     }
     double w = it->second.w * unit * std::fabs(c.xscale), h = it->second.h * unit * std::fabs(c.yscale);
     double left = c.x;

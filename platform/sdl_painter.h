@@ -1,13 +1,18 @@
 #pragma once
 // Paints the game's display lists with an SDL renderer: the window's, or a software renderer on
-// an offscreen surface for headless screenshots. Pictures are rasterised from their SVG on first
-// use (at the raster scale, so a large window stays sharp) and kept; text textures are cached.
+// an offscreen surface for headless screenshots. Pictures are rasterised from their SVG at the
+// raster scale (so a large window stays sharp) and kept within a budget of pixels, the least
+// recently painted dropped first; with a disk cache, a picture rasterised once is read back from
+// disk on later visits and runs. Text textures are cached.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/display_list.h"
 #include "engine/picture.h"
@@ -19,6 +24,20 @@ struct FontFace {
   int pixelSize = 16;
   std::map<int, TTF_Font*> opened;  // by the pixel size actually rasterised
 };
+
+// 40 MiB of picture pixels: a scene's pictures with room for the scenes around it, and at a
+// large raster scale (a fullscreen window) still room for the scene and the picture being made
+// within 120 MiB of memory in all.
+inline constexpr std::size_t kDefaultPictureBudget = std::size_t{40} << 20;
+
+// The per-user cache folder for prepared pictures ($XDG_CACHE_HOME/Korvane/pictures, else
+// ~/.cache/Korvane/pictures); "" when there is none.
+std::string defaultPictureCacheDir();
+
+// The disk cache's compact form of RGBA pixels (runs, a small colour index and small
+// differences, which suits flat vector art). Decoding checks the size and fails on bad data.
+std::string encodePixels(const std::uint8_t* rgba, int width, int height);
+bool decodePixels(const std::string& data, int width, int height, std::uint8_t* rgba);
 
 class SdlPainter : public Painter {
  public:
@@ -32,9 +51,36 @@ class SdlPainter : public Painter {
   // Rasterises again at a new scale (the window was resized).
   void setRasterScale(double scale);
   double rasterScale() const { return scale_; }
+  // Makes ready the given pictures, turning SVGs into pixels on several threads; as many as fit
+  // in the budget, dropping pictures not painted since they were made ready (for screenshots).
+  void prepareAll(const std::vector<const PictureInfo*>& pictures, int threads);
+  // Drops every picture and text texture (a lost render device, a new scale).
+  void dropCaches();
+
+  // The most bytes of picture pixels kept. The pictures of the frame being painted always stay,
+  // even when they alone are more; the least recently painted others are dropped first.
+  void setPictureBudget(std::size_t bytes) { budget_ = bytes; }
+  std::size_t pictureBytes() const { return pictureBytes_; }
+  // A folder for pictures turned into pixels, kept between runs ("" = none). A file there is used
+  // only while it was made from the same SVG text at the same scale.
+  void setDiskCache(const std::string& folder) { diskCache_ = folder; }
+
+  struct Counts {
+    int rasterised = 0;  // SVGs turned into pixels
+    int fromDisk = 0;    // pictures read back from the disk cache
+    int dropped = 0;     // pictures dropped to keep the budget
+  };
+  const Counts& counts() const { return counts_; }
 
  private:
   SDL_Texture* pictureTexture(const PictureInfo* p);
+  // The picture's pixels, from the disk cache or its SVG; safe to call from several threads.
+  SDL_Surface* loadPicture(const PictureInfo& p, bool& fromDisk) const;
+  // Keeps the pixels as the picture's texture (frees the surface); null stays null.
+  SDL_Texture* addPicture(const PictureInfo* p, SDL_Surface* s, bool fromDisk);
+  void keepBudget();
+  // Drops the least recently painted pictures until `bytes` more fit; false if they cannot.
+  bool makeRoom(std::size_t bytes);
   // The font rasterised at its size times `factor` (raster scale and text scale), so text stays sharp.
   TTF_Font* font(const std::string& name, double factor, int& rasterSize, int& pixelSize);
   void drawPicture(const DrawCommand& c);
@@ -42,17 +88,27 @@ class SdlPainter : public Painter {
   void drawLine(const DrawCommand& c);
   void drawCircle(const DrawCommand& c);
   void drawRect(const DrawCommand& c);
-  void dropCaches();
 
   SDL_Renderer* r_;
   double scale_;
   std::map<std::string, FontFace> fonts_;
-  std::unordered_map<const PictureInfo*, SDL_Texture*> pictures_;
+  struct PictureTex {
+    SDL_Texture* tex = nullptr;
+    std::size_t bytes = 0;
+    std::uint64_t lastPaint = 0;
+  };
+  std::unordered_map<const PictureInfo*, PictureTex> pictures_;
+  std::size_t pictureBytes_ = 0;
+  std::size_t budget_ = kDefaultPictureBudget;
+  std::uint64_t paintNo_ = 1;
+  std::string diskCache_;
+  Counts counts_;
   struct TextTex {
     SDL_Texture* tex;
     int w, h;
   };
   std::unordered_map<std::string, TextTex> texts_;
+  std::size_t textBytes_ = 0;
 };
 
 }  // namespace korvane

@@ -27,6 +27,10 @@ struct Loop {
   std::unique_ptr<SdlPainter> painter;
   double next = 0;  // when the next frame is due, in milliseconds
   std::string shownScene;
+  // A still screen is painted once: only a frame that differs from the last one painted, or a
+  // canvas that changed size, is painted again.
+  DisplayList painted;
+  bool repaint = true;
 };
 
 void stop(Loop& loop, const char* why) {
@@ -58,10 +62,20 @@ bool open(Loop& loop) {
   return true;
 }
 
-void handleEvents(World& world, int sw, int sh) {
+void handleEvents(Loop& loop, World& world, int sw, int sh) {
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
     switch (ev.type) {
+      case SDL_WINDOWEVENT:
+        if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            ev.window.event == SDL_WINDOWEVENT_SHOWN)
+          loop.repaint = true;
+        break;
+      case SDL_RENDER_TARGETS_RESET: loop.repaint = true; break;
+      case SDL_RENDER_DEVICE_RESET:
+        loop.painter->dropCaches();  // the textures went with the WebGL context
+        loop.repaint = true;
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         // Touch arrives as mouse events too; fingers themselves are not read, so a tap counts once.
@@ -103,7 +117,7 @@ void tick(void* arg) {
   World& world = *loop.world;
   const int sw = world.sceneWidth(), sh = world.sceneHeight();
   SDL_RenderSetLogicalSize(loop.renderer, sw, sh);
-  handleEvents(world, sw, sh);
+  handleEvents(loop, world, sw, sh);
   world.frame();
   if (world.ended()) {
     stop(loop, "ended");
@@ -117,11 +131,16 @@ void tick(void* arg) {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(loop.renderer, &ow, &oh);
   double scale = std::min(static_cast<double>(ow) / sw, static_cast<double>(oh) / sh);
-  loop.painter->setRasterScale(std::max(1.0, std::min(3.0, std::ceil(scale * 2) / 2)));
+  const double raster = std::max(1.0, std::min(3.0, std::ceil(scale * 2) / 2));
+  if (raster != loop.painter->rasterScale()) loop.repaint = true;
+  loop.painter->setRasterScale(raster);
+  if (!loop.repaint && world.lastFrame() == loop.painted) return;
   SDL_SetRenderDrawColor(loop.renderer, 0, 0, 0, 255);
   SDL_RenderClear(loop.renderer);
   loop.painter->paint(world.lastFrame());
   SDL_RenderPresent(loop.renderer);
+  loop.painted = world.lastFrame();
+  loop.repaint = false;
 }
 
 }  // namespace

@@ -1,0 +1,223 @@
+#include "platform/sdl_painter.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/sdl_backend.h"
+#include "support/test_game.h"
+
+namespace korvane {
+namespace {
+
+using testing::TempDir;
+
+std::vector<std::uint8_t> pixels(int w, int h, int kind) {
+  std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 4);
+  std::mt19937 rng(7);
+  for (int i = 0; i < w * h; ++i) {
+    std::uint8_t* p = &px[static_cast<std::size_t>(i) * 4];
+    switch (kind) {
+      case 0: p[0] = 0xF4, p[1] = 0xEB, p[2] = 0xD9, p[3] = 255; break;                  // flat paper
+      case 1: p[0] = p[1] = p[2] = static_cast<std::uint8_t>(i % 256), p[3] = 255; break;  // a gradient
+      case 2: p[0] = static_cast<std::uint8_t>(i * 7), p[1] = static_cast<std::uint8_t>(i / 3),
+              p[2] = static_cast<std::uint8_t>(255 - i), p[3] = static_cast<std::uint8_t>(i * 13); break;
+      default:
+        for (int k = 0; k < 4; ++k) p[k] = static_cast<std::uint8_t>(rng());
+    }
+  }
+  return px;
+}
+
+TEST(PixelCodec, RoundTripsEveryKindOfPicture) {
+  struct Case { int w, h, kind; };
+  for (Case c : {Case{1, 1, 0}, Case{300, 7, 0}, Case{97, 31, 1}, Case{64, 64, 2}, Case{50, 40, 3}, Case{0, 0, 0}}) {
+    std::vector<std::uint8_t> in = pixels(c.w, c.h, c.kind);
+    std::string data = encodePixels(in.data(), c.w, c.h);
+    std::vector<std::uint8_t> out(in.size() + 4, 0xAB);
+    ASSERT_TRUE(decodePixels(data, c.w, c.h, out.data())) << c.w << "x" << c.h << " kind " << c.kind;
+    EXPECT_TRUE(std::equal(in.begin(), in.end(), out.begin())) << c.w << "x" << c.h << " kind " << c.kind;
+    EXPECT_EQ(out[in.size()], 0xAB) << "wrote past the end";
+  }
+  // Flat art packs small: a 300 x 7 plain wall is a few dozen bytes.
+  std::vector<std::uint8_t> flat = pixels(300, 7, 0);
+  EXPECT_LT(encodePixels(flat.data(), 300, 7).size(), 64u);
+}
+
+TEST(PixelCodec, RefusesDataOfTheWrongSizeOrCutShort) {
+  std::vector<std::uint8_t> in = pixels(40, 30, 3);
+  std::string data = encodePixels(in.data(), 40, 30);
+  std::vector<std::uint8_t> out(in.size() * 2);
+  EXPECT_FALSE(decodePixels(data.substr(0, data.size() / 2), 40, 30, out.data()));
+  EXPECT_FALSE(decodePixels(data + '\x01', 40, 30, out.data()));
+  EXPECT_FALSE(decodePixels(data, 40, 29, out.data()));
+  EXPECT_FALSE(decodePixels(data, 41, 30, out.data()));
+}
+
+// A painter on an offscreen surface, with pictures written into a temporary content folder.
+class PainterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::TestGame warm;  // starts SDL's video and fonts the way the game does
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGBA32);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  }
+  void TearDown() override {
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+  const PictureInfo* picture(const std::string& name, int w, int h, const std::string& fill) {
+    std::string file = dir_.path() + "/" + name + ".svg";
+    std::ofstream(file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h
+                        << "\" data-origin=\"0 0\"><rect x=\"2\" y=\"2\" width=\"" << w - 4 << "\" height=\"" << h - 4
+                        << "\" rx=\"6\" fill=\"" << fill << "\" stroke=\"#2B2D42\" stroke-width=\"3\"/></svg>";
+    book_.add(PictureInfo{name, file, double(w), double(h), 0, 0});
+    return book_.find(name);
+  }
+  static DisplayList listOf(std::initializer_list<const PictureInfo*> pictures) {
+    DisplayList list;
+    list.reset(200, 100);
+    double x = 0;
+    for (const PictureInfo* p : pictures) {
+      DrawCommand& c = list.commands.emplace_back();
+      c.picture = p;
+      c.x = x;
+      x += 30;
+    }
+    return list;
+  }
+  std::vector<std::uint8_t> painted(SdlPainter& painter, const DisplayList& list) {
+    painter.paint(list);
+    SDL_RenderPresent(renderer_);
+    auto* px = static_cast<std::uint8_t*>(surface_->pixels);
+    return {px, px + surface_->pitch * surface_->h};
+  }
+  std::string fonts() const { return std::string(KORVANE_CONTENT_DIR) + "/fonts"; }
+
+  TempDir dir_, cache_;
+  PictureBook book_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
+TEST_F(PainterTest, DiskCacheGivesTheSamePixelsAndFollowsTheSvg) {
+  const PictureInfo* a = picture("sprA", 120, 80, "#2A9D8F");
+  DisplayList list = listOf({a});
+  std::vector<std::uint8_t> cold, warm;
+  {
+    SdlPainter p(renderer_, fonts(), 1.5);
+    p.setDiskCache(cache_.path());
+    cold = painted(p, list);
+    EXPECT_EQ(p.counts().rasterised, 1);
+  }
+  {
+    SdlPainter p(renderer_, fonts(), 1.5);
+    p.setDiskCache(cache_.path());
+    warm = painted(p, list);
+    EXPECT_EQ(p.counts().rasterised, 0);
+    EXPECT_EQ(p.counts().fromDisk, 1);
+  }
+  EXPECT_EQ(cold, warm);
+  {
+    SdlPainter p(renderer_, fonts(), 1.0);  // another scale is made anew
+    p.setDiskCache(cache_.path());
+    painted(p, list);
+    EXPECT_EQ(p.counts().rasterised, 1);
+  }
+  // The SVG changed: the old pixels are not used, whatever the file's name.
+  picture("sprA", 120, 80, "#E76F51");
+  SdlPainter p(renderer_, fonts(), 1.5);
+  p.setDiskCache(cache_.path());
+  std::vector<std::uint8_t> recoloured = painted(p, list);
+  EXPECT_EQ(p.counts().rasterised, 1);
+  EXPECT_NE(recoloured, cold);
+  // A damaged cache file is made anew, not trusted.
+  for (auto& f : std::filesystem::directory_iterator(cache_.path()))
+    std::filesystem::resize_file(f.path(), std::filesystem::file_size(f.path()) / 2);
+  SdlPainter again(renderer_, fonts(), 1.5);
+  again.setDiskCache(cache_.path());
+  EXPECT_EQ(painted(again, list), recoloured);
+  EXPECT_EQ(again.counts().rasterised, 1);
+}
+
+TEST_F(PainterTest, BudgetDropsTheLeastRecentlyPaintedButNeverTheFrameBeingPainted) {
+  const PictureInfo* a = picture("sprA", 100, 100, "#2A9D8F");  // 40,000 bytes each
+  const PictureInfo* b = picture("sprB", 100, 100, "#E76F51");
+  const PictureInfo* c = picture("sprC", 100, 100, "#C9A227");
+  SdlPainter p(renderer_, fonts(), 1.0);
+  p.setPictureBudget(90000);
+  std::vector<std::uint8_t> first = painted(p, listOf({a, b}));
+  painted(p, listOf({b}));
+  painted(p, listOf({c}));  // a is the least recently painted: it goes
+  EXPECT_EQ(p.counts().dropped, 1);
+  EXPECT_LE(p.pictureBytes(), 90000u);
+  painted(p, listOf({b, c}));
+  EXPECT_EQ(p.counts().rasterised, 3) << "b and c were kept";
+  // One frame needing more than the budget is still painted whole, and the same as before.
+  EXPECT_EQ(painted(p, listOf({a, b})), first);
+  std::vector<std::uint8_t> all = painted(p, listOf({a, b, c}));
+  EXPECT_EQ(p.pictureBytes(), 120000u);
+  SdlPainter roomy(renderer_, fonts(), 1.0);
+  EXPECT_EQ(painted(roomy, listOf({a, b, c})), all);
+}
+
+TEST(StillFrame, ListsCompareEqualUntilSomethingDrawnChanges) {
+  testing::TestGame g;
+  World& w = g.world();
+  w.start("rm000_Start_Screen");
+  w.frame();
+  w.frame();
+  DisplayList still = w.lastFrame();
+  w.frame();
+  EXPECT_TRUE(w.lastFrame() == still) << "a still start screen draws the same list every frame";
+  ASSERT_FALSE(still.commands.empty());
+  for (int field = 0; field < 4; ++field) {
+    DisplayList changed = still;
+    DrawCommand& c = changed.commands.back();
+    if (field == 0) c.x += 1;
+    if (field == 1) c.text += "!";
+    if (field == 2) c.alpha = 0.5;
+    if (field == 3) changed.commands.pop_back();
+    EXPECT_FALSE(changed == still) << "field " << field;
+  }
+}
+
+TEST(SaveFolder, AnEarlierVersionsSaveOneFolderDeeperIsStillUsed) {
+  struct Case { bool here, deeper; const char* deeperFile; bool usesDeeper; };
+  for (Case c : {Case{false, false, "Korvane.ini", false}, Case{false, true, "Korvane.ini", true},
+                 Case{false, true, "Korvane.ini.bak", true}, Case{true, true, "Korvane.ini", false},
+                 Case{true, false, "Korvane.ini", false}}) {
+    TempDir d;
+    std::filesystem::create_directories(d.path() + "/Korvane");
+    if (c.here) std::ofstream(d.path() + "/Korvane.ini") << "[GameData]\nCurrentLevel=3\n";
+    if (c.deeper) std::ofstream(d.path() + "/Korvane/" + c.deeperFile) << "[GameData]\nCurrentLevel=40\n";
+    EXPECT_EQ(saveDirIn(d.path()), c.usesDeeper ? d.path() + "/Korvane" : d.path())
+        << c.here << c.deeper << c.deeperFile;
+  }
+}
+
+// Screenshots of every scene start every level, which writes the save record: without
+// --save-dir that happens in a throw-away folder, never in the player's.
+TEST(Shots, WithoutASaveFolderTheyLeaveThePlayersSaveAlone) {
+  TempDir home, shots;
+  std::string player = home.path() + "/Korvane";
+  std::filesystem::create_directories(player);
+  std::ofstream(player + "/Korvane.ini") << "[GameData]\nCurrentLevel=40\n";
+  std::string cmd = "XDG_DATA_HOME='" + home.path() + "' HOME='" + home.path() + "' '" + KORVANE_BINARY +
+                    "' --headless --shots '" + shots.path() + "' 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  std::ifstream in(player + "/Korvane.ini");
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(text, "[GameData]\nCurrentLevel=40\n");
+  EXPECT_TRUE(std::filesystem::exists(shots.path() + "/rm01.png"));
+  EXPECT_TRUE(std::filesystem::exists(shots.path() + "/rm90.png"));
+}
+
+}  // namespace
+}  // namespace korvane
