@@ -180,6 +180,22 @@ bool Screenshooter::save(const DisplayList& list, const std::string& file, std::
 }
 
 // The game's key for an SDL key (the browser's frame loop uses it too).
+// A left button (or a finger, which SDL also gives as the mouse) going down or up at a scene
+// point; the window and the browser page both feed the world this way. Touch arrives as mouse
+// events too and fingers themselves are not read, so a tap counts once. A press in the letterbox
+// bars is no tap; a release there still ends a press that began in the scene.
+void feedButton(World& world, const SDL_MouseButtonEvent& b, bool down, int sw, int sh) {
+  if (b.button != SDL_BUTTON_LEFT) return;
+  if (b.x < 0 || b.y < 0 || b.x >= sw || b.y >= sh) {
+    if (!down && world.buttonDown()) world.releaseAt(b.x, b.y);
+    return;
+  }
+  if (down)
+    world.pressAt(b.x, b.y);
+  else
+    world.releaseAt(b.x, b.y);
+}
+
 KeyEvent keyFor(const SDL_Keysym& k) {
   KeyEvent e;
   SDL_Keycode s = k.sym;
@@ -309,16 +325,7 @@ int runWindow(World& world, const std::string& fontDir) {
             break;
           case SDL_MOUSEBUTTONDOWN:
           case SDL_MOUSEBUTTONUP:
-            // Touch arrives as mouse events too; fingers themselves are not read, so a tap counts once.
-            if (ev.button.button != SDL_BUTTON_LEFT) break;
-            if (ev.button.x < 0 || ev.button.y < 0 || ev.button.x >= sw || ev.button.y >= sh) {
-              if (ev.type == SDL_MOUSEBUTTONUP && world.buttonDown()) world.releaseAt(ev.button.x, ev.button.y);
-              break;  // in the letterbox bars
-            }
-            if (ev.type == SDL_MOUSEBUTTONDOWN)
-              world.pressAt(ev.button.x, ev.button.y);
-            else
-              world.releaseAt(ev.button.x, ev.button.y);
+            feedButton(world, ev.button, ev.type == SDL_MOUSEBUTTONDOWN, sw, sh);
             break;
           case SDL_MOUSEMOTION: world.moveTo(ev.motion.x, ev.motion.y); break;
           case SDL_KEYDOWN:

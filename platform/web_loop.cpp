@@ -14,7 +14,8 @@
 
 namespace korvane {
 
-KeyEvent keyFor(const SDL_Keysym& k);  // sdl_backend.cpp
+KeyEvent keyFor(const SDL_Keysym& k);                                                  // sdl_backend.cpp
+void feedButton(World& world, const SDL_MouseButtonEvent& b, bool down, int sw, int sh);  // sdl_backend.cpp
 
 namespace {
 
@@ -78,16 +79,7 @@ void handleEvents(Loop& loop, World& world, int sw, int sh) {
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
-        // Touch arrives as mouse events too; fingers themselves are not read, so a tap counts once.
-        if (ev.button.button != SDL_BUTTON_LEFT) break;
-        if (ev.button.x < 0 || ev.button.y < 0 || ev.button.x >= sw || ev.button.y >= sh) {
-          if (ev.type == SDL_MOUSEBUTTONUP && world.buttonDown()) world.releaseAt(ev.button.x, ev.button.y);
-          break;  // in the letterbox bars
-        }
-        if (ev.type == SDL_MOUSEBUTTONDOWN)
-          world.pressAt(ev.button.x, ev.button.y);
-        else
-          world.releaseAt(ev.button.x, ev.button.y);
+        feedButton(world, ev.button, ev.type == SDL_MOUSEBUTTONDOWN, sw, sh);
         break;
       case SDL_MOUSEMOTION: world.moveTo(ev.motion.x, ev.motion.y); break;
       case SDL_KEYDOWN: world.keyPress(keyFor(ev.key.keysym)); break;
