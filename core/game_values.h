@@ -4,6 +4,11 @@
 
 namespace korvane {
 
+// The smallest tap target, in scene pixels, on each side: 7 mm, a fingertip, on a 6-inch phone
+// held sideways. Such a phone (915 x 412 points, 20:9) shows the 800 x 600 scene 412 points high,
+// so one scene pixel is about 0.104 mm and 7 mm is just over 67 pixels.
+inline constexpr double kSmallestTapTarget = 68;
+
 struct GameValues {
   int level = 1;         // the level being played
   std::string display;   // the keypad's display text

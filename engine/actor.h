@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene_file.h"
@@ -119,6 +120,7 @@ struct ActorTypeInfo {
   std::string picture;    // picture the actor shows when made, "" for none
   SetupDecls setups;       // the set-up values a scene may give it; the scene loader rejects any other
   int startPriority = 0;  // scene-start work runs in rising priority, then creation order
+  bool takesTouch = false;  // the type reacts to taps, releases or holds on its picture
   const SetupDecl* setup(const std::string& key) const;
 };
 
@@ -136,6 +138,11 @@ class ActorTypes {
     info.picture = picture;
     info.setups = std::move(setups);
     info.startPriority = startPriority;
+    // A type that inherits Actor's own empty handler names it as a member of Actor.
+    using Handler = void (Actor::*)();
+    info.takesTouch = !std::is_same_v<decltype(&T::onTap), Handler> ||
+                      !std::is_same_v<decltype(&T::onRelease), Handler> ||
+                      !std::is_same_v<decltype(&T::onHold), Handler>;
     addInfo(std::move(info));
   }
   void addInfo(ActorTypeInfo info);  // a name registered twice is a programming fault: throws

@@ -52,6 +52,7 @@ class World {
   const std::string& backdrop() const { return backdrop_; }
   double backdropXScale() const { return backdropXScale_; }
   double backdropYScale() const { return backdropYScale_; }
+  const ActorTypes& types() const { return types_; }
   int sceneWidth() const { return scene_ ? scene_->width : 800; }
   int sceneHeight() const { return scene_ ? scene_->height : 600; }
   bool hasScene(const std::string& name) const { return scenes_.find(name) != nullptr; }
