@@ -102,11 +102,37 @@ TEST_F(IslandsScene, TheWalkStartsOnIslandOneAndOnlyIslandTwoAnswers) {
   for (int t = 15; t >= 3; --t) tapIsland(t);
   tapIsland(1);
   EXPECT_EQ(reached(), (std::set<int>{1}));
-  EXPECT_EQ(std::make_pair(walker()->x, walker()->y), std::make_pair(56.0, 29.0));
+  EXPECT_EQ(std::make_pair(walker()->x, walker()->y), std::make_pair(kCentres[1].x, kCentres[1].y - 20));
   tapIsland(2);
   EXPECT_EQ(reached(), (std::set<int>{1, 2}));
-  EXPECT_EQ(std::make_pair(walker()->x, walker()->y), std::make_pair(88.0, 125.0));
+  EXPECT_EQ(std::make_pair(walker()->x, walker()->y), std::make_pair(kCentres[2].x, kCentres[2].y - 20));
   EXPECT_NE(g.findText("15"), nullptr);  // an unreached island shows its number
+}
+
+// A finger on one island must never also land on another, nor on the frame's buttons in the
+// lower right corner.
+TEST_F(IslandsScene, EveryIslandTakesItsOwnTapsClearOfTheFramesCorner) {
+  std::vector<const Actor*> isles;
+  for (const Actor* a : g.world().actors())
+    if (a->type() == "objIsland") isles.push_back(a);
+  ASSERT_EQ(isles.size(), 15u);
+  auto box = [](const Actor* a) {
+    struct {
+      double left, top, right, bottom;
+    } b{a->x - a->picture()->originX, a->y - a->picture()->originY, 0, 0};
+    b.right = b.left + a->picture()->width;
+    b.bottom = b.top + a->picture()->height;
+    return b;
+  };
+  for (std::size_t i = 0; i < isles.size(); ++i) {
+    auto p = box(isles[i]);
+    EXPECT_FALSE(p.right > 605 && p.bottom > 300) << "island " << i + 1 << " reaches the frame's corner";
+    for (std::size_t j = i + 1; j < isles.size(); ++j) {
+      auto q = box(isles[j]);
+      bool apart = p.right <= q.left || q.right <= p.left || p.bottom <= q.top || q.bottom <= p.top;
+      EXPECT_TRUE(apart) << "islands " << i + 1 << " and " << j + 1 << " overlap";
+    }
+  }
 }
 
 TEST_F(IslandsScene, TheCodeShowsOnTheTapThatReachesTheFifteenthIsland) {
