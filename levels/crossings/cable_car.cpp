@@ -17,16 +17,18 @@ constexpr const char* kCode = "4826";  // level 13's code on the keypad
 constexpr double kStartX = 430, kFarX = 250;
 constexpr double kSeatOffset = 40;  // seat 1 right of the car's centre, seat 2 left
 constexpr double kCarSpeed = 2;
+// The time display's centre below the Go button's: clear of the fingertip-sized button.
+constexpr double kDisplayBelow = 60;
 // The stopwatch on each person's chest, from the person's feet.
 constexpr double kWatchDX = 0, kWatchDY = -38;
 
 struct Spot {
   double x, y;
 };
-constexpr Spot kStartSpots[kPeople + 1] = {{0, 0}, {555, 115}, {640, 195}, {555, 195}, {640, 115}};
-constexpr Spot kFarSpots[kPeople + 1] = {{0, 0}, {50, 115}, {150, 195}, {50, 195}, {150, 115}};
+constexpr Spot kStartSpots[kPeople + 1] = {{0, 0}, {555, 111}, {640, 195}, {555, 195}, {640, 111}};
+constexpr Spot kFarSpots[kPeople + 1] = {{0, 0}, {40, 111}, {136, 195}, {40, 195}, {136, 111}};
 // The board of crossing times: each person's portrait, its time written beside it.
-constexpr Spot kBoardSpots[kPeople + 1] = {{0, 0}, {60, 370}, {60, 455}, {280, 370}, {280, 455}};
+constexpr Spot kBoardSpots[kPeople + 1] = {{0, 0}, {60, 390}, {60, 475}, {280, 390}, {280, 475}};
 
 CableCarValues& values(World& w) {
   return w.values<CableCarValues>();
@@ -124,7 +126,7 @@ class Go : public Actor {
   void onDraw() override {
     drawSelf();
     const CableCarValues& v = values(world());
-    drawCentred(world(), x, y + 50, displayText(v, kCode), "fontA18", inkColour(displayInk(v)));
+    drawCentred(world(), x, y + kDisplayBelow, displayText(v, kCode), "fontA18", inkColour(displayInk(v)));
   }
 };
 

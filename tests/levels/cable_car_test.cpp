@@ -188,8 +188,42 @@ TEST_F(CableCarScene, RidersTravelOnTheirSeatsAndTheTotalChangesOnArrival) {
   EXPECT_EQ(v().car, kFarSide);
   EXPECT_TRUE(drawn("Total Time = 60 sec."));
   tapMan(4);
-  EXPECT_EQ(actor("objMan4")->x, 150);  // her spot on the far side
-  EXPECT_EQ(actor("objMan4")->y, 115);
+  EXPECT_EQ(actor("objMan4")->x, 136);  // her spot on the far side
+  EXPECT_EQ(actor("objMan4")->y, 111);
+}
+
+// A finger on one person must never also board another: wherever they stand, waiting, seated
+// or across, no two people's pictures overlap, and none reaches into the frame's corner.
+TEST_F(CableCarScene, NoTwoPeopleShareATapOnEitherSideOrInTheCar) {
+  auto apart = [&](const std::string& when) {
+    for (int a = 1; a <= kPeople; ++a) {
+      const Actor* p = actor("objMan" + std::to_string(a));
+      const PictureInfo* pic = p->picture();
+      double left = p->x - pic->originX, top = p->y - pic->originY;
+      EXPECT_FALSE(left + pic->width > 605 && top + pic->height > 300) << when << ": person " << a;
+      for (int b = a + 1; b <= kPeople; ++b) {
+        const Actor* q = actor("objMan" + std::to_string(b));
+        double qleft = q->x - pic->originX, qtop = q->y - pic->originY;
+        bool clear = left + pic->width <= qleft || qleft + pic->width <= left || top + pic->height <= qtop ||
+                     qtop + pic->height <= top;
+        EXPECT_TRUE(clear) << when << ": people " << a << " and " << b << " overlap";
+      }
+    }
+  };
+  apart("waiting");
+  tapMan(1), tapMan(2);
+  apart("two seated at the start");
+  go();
+  apart("arrived across");
+  tapMan(1);
+  apart("one stepped out across");
+  tapMan(2), tapMan(1), go(), tapMan(1);
+  tapMan(3), tapMan(4), go();
+  apart("the slow pair arrived across");
+  tapMan(3), tapMan(4), tapMan(2), go(), tapMan(2);
+  tapMan(1), tapMan(2), go(), tapMan(1), tapMan(2);
+  EXPECT_EQ(v().man1 + v().man2 + v().man3 + v().man4, 4 * kFarSide);
+  apart("all four across");
 }
 
 TEST_F(CableCarScene, TheBestCrossingShowsTheCodeInBlueAndResetStartsOver) {
