@@ -16,7 +16,7 @@ class CaptionButton : public Actor {
     w.setFont("fontA18");
     w.setColour(Colour::fromHex(0x2B2D42));
     w.setAlign(HAlign::Left, VAlign::Middle);
-    w.drawText(x - 62, y, caption_);
+    w.drawText(x - 64, y, caption_);
   }
 
  private:

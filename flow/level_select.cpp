@@ -48,7 +48,7 @@ class LevelButton : public Actor {
     w.setColour(pictureName() == "sprLevelSelect" ? kBlack : Colour::fromHex(0x5C677D));
     w.setAlign(HAlign::Centre, VAlign::Middle);
     w.drawText(x, y, std::to_string(level()), 1.7, 1.7);
-    if (solved_) w.drawPicture("sprLevelTick", x + 24, y - 24);
+    if (solved_) w.drawPicture("sprLevelTick", x + 26, y - 26);
   }
   void onTap() override {
     if (pictureName() != "sprLevelSelect") return;
