@@ -84,6 +84,9 @@ if (!code) throw new Error(`${walkFile} types no code`);
 const start = actorsOf(desktop(["frames 2", "state"]));
 const level1 = actorsOf(desktop(["tap objStartNewGame", "frames 2", "state"]));
 const keypad = actorsOf(desktop(["tap objStartNewGame", "tap objSafeDoor", "frames 2", "state"]));
+// The smallest tap target of the game, in scene pixels (core/game_values.h).
+const smallestTapTarget = Number(fs.readFileSync(new URL("../../core/game_values.h", import.meta.url), "utf8")
+  .match(/kSmallestTapTarget = ([0-9.]+)/)[1]);
 const points = {
   newGame: centreOf(start, "objStartNewGame"),
   continue: centreOf(start, "objContinue"),
@@ -231,6 +234,15 @@ async function walkThrough(page, context, tap, compareShots) {
   await mustReach(page, "rm000_Start_Screen", "the start screen shows");
   if (compareShots) await sameAsDesktop(page, "web_start", shots.start);
   else fs.writeFileSync(path.join(outDir, "phone_start.png"), await page.screenshot());
+  if (!compareShots) {
+    // The page gives the scene the whole height of the phone, so the game's smallest tap target
+    // comes out at a fingertip's 7 mm on a 6-inch screen of this shape.
+    const box = await page.locator("#canvas").boundingBox();
+    const screen = page.viewportSize();
+    const scale = Math.min(box.width / 800, box.height / 600);
+    const mm = smallestTapTarget * scale * 152.4 / Math.hypot(screen.width, screen.height);
+    check(mm >= 7, `the smallest tap target is ${mm.toFixed(2)} mm on a 6-inch phone`);
+  }
   if (compareShots) {
     const opened = context.waitForEvent("page", { timeout: 10000 }).catch(() => null);
     await tap(points.hints);
