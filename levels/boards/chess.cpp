@@ -11,12 +11,15 @@ namespace {
 constexpr double kSquareDepth = 10;
 constexpr double kPieceDepth = 5;
 constexpr double kControllerDepth = 2;  // in front of the pieces: the chosen squares' rings
-constexpr double kSquareSize = 64;
+constexpr double kLabelInset = 4;    // the board's letters sit in the corners of the edge squares
+constexpr double kMoveLineTop = 562;  // the move line, on the score sheet under the board
+constexpr Colour kInkOnLight{0x2B, 0x2D, 0x42, 255};
+constexpr Colour kPaperOnDark{0xF4, 0xEB, 0xD9, 255};
 
 constexpr const char* kWhitePawn = "sprL30WhitePawn";
 constexpr const char* kWhiteKnight = "sprWhiteKnight";
 
-// The labels and the move line: small black letters, as the level frame leaves the text style.
+// The move line: small black letters, as the level frame leaves the text style.
 void boardTextStyle(World& w, VAlign v) {
   w.setFont("fontA12");
   w.setColour(kBlack);
@@ -55,7 +58,8 @@ class ChessSquare : public Actor {
       return;
     }
     int file = square_[0] - 'A' + 1, rank = square_[1] - '0';
-    setPicture((file + rank) % 2 == 0 ? "sprL30Dark" : "sprL30Light");
+    dark_ = (file + rank) % 2 == 0;
+    setPicture(dark_ ? "sprL30Dark" : "sprL30Light");
   }
 
   // A tap names the square; the move line takes it when the controller is drawn.
@@ -67,14 +71,26 @@ class ChessSquare : public Actor {
   void onDraw() override {
     drawSelf();
     if (square_.empty()) return;
+    // The board fills the scene's height, so its labels stand inside the edge squares, clear of
+    // the pieces: a file letter in the lower right corner of each rank 1 square, a rank digit in
+    // the upper right corner of each file H square; light on dark squares, dark on light ones.
     World& w = world();
-    boardTextStyle(w, VAlign::Middle);
-    if (square_[1] == '1') w.drawText(x + kSquareSize / 2, y + kSquareSize + 10, square_.substr(0, 1));
-    if (square_[0] == 'H') w.drawText(x + kSquareSize + 10, y + kSquareSize / 2, square_.substr(1, 1));
+    w.setFont("fontA12");
+    w.setColour(dark_ ? kPaperOnDark : kInkOnLight);
+    double right = x + chess::kSquareSize - kLabelInset;
+    if (square_[1] == '1') {
+      w.setAlign(HAlign::Right, VAlign::Bottom);
+      w.drawText(right, y + chess::kSquareSize - kLabelInset + 2, square_.substr(0, 1));
+    }
+    if (square_[0] == 'H') {
+      w.setAlign(HAlign::Right, VAlign::Top);
+      w.drawText(right, y + kLabelInset - 2, square_.substr(1, 1));
+    }
   }
 
  private:
   std::string square_;
+  bool dark_ = false;
 };
 
 class Piece : public Actor {
@@ -106,10 +122,10 @@ class ChessController : public Actor {
     if (chess::squarePosition(chess::fromSquare(line), px, py)) w.drawPicture("sprL30From", px, py);
     std::string answered = chess::answeredMove(line);
     if (!answered.empty() && chess::squarePosition(answered.substr(5, 2), px, py)) w.drawPicture("sprL30To", px, py);
-    // The move line under the board. Its top stays at y 550, so that the two lines of the mating
-    // move's answer stay clear of the file letters.
+    // The move line on the score sheet under the board, in line with the board's left edge; the
+    // mating move's answer takes two lines, and both fit above the scene's lower edge.
     boardTextStyle(w, VAlign::Top);
-    w.drawText(1, 550, "Move: " + line.move);
+    w.drawText(chess::kBoardLeft, kMoveLineTop, "Move: " + line.move);
   }
 
  private:

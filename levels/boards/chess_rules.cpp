@@ -66,8 +66,8 @@ std::string fromSquare(const MoveLine& line) {
 bool squarePosition(const std::string& square, double& x, double& y) {
   if (square.size() != 2 || square[0] < 'A' || square[0] > 'H' || square[1] < '1' || square[1] > '8') return false;
   int file = square[0] - 'A' + 1, rank = square[1] - '0';
-  x = 16 + 64 * (file - 1);
-  y = 16 + 64 * (8 - rank);
+  x = kBoardLeft + kSquareSize * (file - 1);
+  y = kBoardTop + kSquareSize * (8 - rank);
   return true;
 }
 

@@ -30,8 +30,14 @@ std::string answeredMove(const MoveLine& line);
 // The from-square of the line ("B1" in "B1 - " and in an answered "B1 - B2  ..."), or "".
 std::string fromSquare(const MoveLine& line);
 
-// Where a piece on a square stands: squares of 64 pixels, A8 at (16, 16), H1 at (464, 464).
-// Gives false for a name that is not a square from A1 to H8.
+// The board in the scene: squares of 68 pixels (a fingertip each on a small phone), the top left
+// corner of A8 at (16, 6). It fills the scene's height but for the move line under it.
+inline constexpr double kSquareSize = 68;
+inline constexpr double kBoardLeft = 16;
+inline constexpr double kBoardTop = 6;
+
+// Where a piece on a square stands (the square's top left corner): A8 at (16, 6), B8 at (84, 6),
+// H1 at (492, 482). Gives false for a name that is not a square from A1 to H8.
 bool squarePosition(const std::string& square, double& x, double& y);
 
 }  // namespace korvane::chess

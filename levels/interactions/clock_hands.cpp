@@ -13,10 +13,14 @@ namespace {
 constexpr const char* kHourType = "objShortArm";
 constexpr const char* kMinuteType = "objLongArm";
 
-// The hands as their pictures draw them, pointing to 3 o'clock with the pivot at the
-// picture's reference point.
-constexpr clock::HandShape kHourShape{88, 18, 11, 5};
-constexpr clock::HandShape kMinuteShape{132, 22, 8, 4};
+// Where a finger reaches each hand, pointing to 3 o'clock from the pivot at the picture's
+// reference point: a band a fingertip wide along the drawn hand, its picture's whole rectangle.
+// The hour hand takes the tap where both lie, so the minute hand reaches a fingertip further
+// than the hour hand and keeps a fingertip-sized end of its own even with the hands together.
+constexpr double kHalfFinger = kSmallestTapTarget / 2.0;
+constexpr clock::HandShape kHourShape{70, 20, kHalfFinger, kHalfFinger};
+constexpr clock::HandShape kMinuteShape{140, 24, kHalfFinger, kHalfFinger};
+static_assert(kMinuteShape.length - kHourShape.length >= kSmallestTapTarget);
 
 // Which press the clock has answered, so that a press on both hands is handled once.
 struct ClockValues {

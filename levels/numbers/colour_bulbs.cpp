@@ -32,14 +32,29 @@ constexpr BulbKind kBulbs[5] = {
     {"objBulbBlue", "sprBulbBlueOn", "sprBulbBlueOff"},
 };
 
+// The glow around a lit bulb reaches into its neighbours' pictures: a tap there belongs to the
+// bulb whose centre is nearest, so one tap never presses two bulbs.
+bool nearestBulb(World& w, const Actor& self) {
+  double px = w.pointerX(), py = w.pointerY();
+  double own = std::hypot(px - self.x, py - self.y);
+  for (const BulbKind& kind : kBulbs) {
+    Actor* other = w.find(kind.type);
+    if (other && other != &self && std::hypot(px - other->x, py - other->y) < own) return false;
+  }
+  return true;
+}
+
 template <int K>
 class Bulb : public Actor {
  public:
   void onTap() override {
+    if (!nearestBulb(world(), *this)) return;
     bulbs::press(world().template values<BulbValues>(), K);
     playSound(world(), sound::kSwitch);
   }
-  void onRelease() override { bulbs::release(world().template values<BulbValues>(), K); }
+  void onRelease() override {
+    if (nearestBulb(world(), *this)) bulbs::release(world().template values<BulbValues>(), K);
+  }
   void onDraw() override {
     const BulbKind& kind = kBulbs[K - 1];
     setPicture(world().template values<BulbValues>().b[K - 1] ? kind.on : kind.off);

@@ -1,5 +1,7 @@
 #include "levels/numbers/turning_wheels.h"
 
+#include <cmath>
+
 #include "core/level_book.h"
 #include "core/level_frame.h"
 #include "engine/world.h"
@@ -10,6 +12,7 @@ namespace {
 
 constexpr const char* kWheelTypes[3] = {"objPiano1", "objPiano2", "objPiano3"};
 constexpr Colour kCodeColour{0xF4, 0xEB, 0xD9, 255};
+constexpr double kWheelRadius = 80;  // the drawn wheel and its pegs, from the centre
 
 // The wheels' turns are their pictures' angles; a missing wheel counts as upright and stays so.
 wheels::Angles readAngles(World& w) {
@@ -35,6 +38,9 @@ class Wheel : public Actor {
 
   void onTap() override {
     World& w = world();
+    // A wheel is round: the corners of its turned picture reach over its neighbour's, and a tap
+    // there is for neither wheel's rim.
+    if (std::hypot(w.pointerX() - x, w.pointerY() - y) > kWheelRadius) return;
     wheels::Angles a = readAngles(w);
     wheels::tap(a, K);
     playSound(w, sound::kTile);

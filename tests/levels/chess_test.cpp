@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_values.h"
 #include "core/level_frame.h"
 #include "flow/answer_rules.h"
 #include "levels/boards/chess_rules.h"
@@ -97,10 +98,20 @@ class Chess30 : public ::testing::Test {
   std::vector<std::string> pieces() {
     std::vector<std::string> out;
     for (int k = 0; Actor* a = g.world().find("objPiece", k); ++k) {
-      char sq[3] = {char('A' + int(a->x - 16) / 64), char('8' - int(a->y - 16) / 64), 0};
-      out.push_back(std::string(sq) + ":" + a->pictureName());
+      std::string square = "?";
+      for (const std::string& s : squares()) {
+        double px, py;
+        if (chess::squarePosition(s, px, py) && a->x == px && a->y == py) square = s;
+      }
+      out.push_back(square + ":" + a->pictureName());
     }
     std::sort(out.begin(), out.end());
+    return out;
+  }
+  static std::vector<std::string> squares() {
+    std::vector<std::string> out;
+    for (char f = 'A'; f <= 'H'; ++f)
+      for (char r = '1'; r <= '8'; ++r) out.push_back(std::string{f, r});
     return out;
   }
   bool drewText(const std::string& text) {
@@ -121,8 +132,39 @@ TEST_F(Chess30, TheBoardIsLabelledAndTheLineStartsWaiting) {
 TEST_F(Chess30, ATapOnAPieceOrOnTheLineBetweenSquaresNamesOneSquare) {
   g.play("tap objPiece 0\n");  // the pawn on B7: the tap reaches the picture and the square under it
   EXPECT_EQ(line(), "B7 - ");
-  g.play("tap 80 400\n");  // on the border of files A and B: B only
+  g.play("tap 84 450\n");  // on the border of files A and B: B only
   EXPECT_EQ(line(), "B7 - B2  not a valid chess move");
+}
+
+// Each square of the scene lies where the rules place its pieces, a fingertip wide, edge to edge
+// with its neighbours, and clear of the frame's corner (the safe and its buttons).
+TEST_F(Chess30, TheSquaresFormOneBoardOfFingertipSquaresAwayFromTheSafe) {
+  int seen = 0;
+  for (int k = 0; Actor* a = g.world().find("objBlack", k); ++k, ++seen) {
+    std::string s = a->setupText("eblock");
+    double px, py;
+    ASSERT_TRUE(chess::squarePosition(s, px, py)) << s;
+    EXPECT_EQ(a->x, px) << s;
+    EXPECT_EQ(a->y, py) << s;
+    ASSERT_TRUE(a->picture()) << s;
+    EXPECT_EQ(a->picture()->width, chess::kSquareSize) << s;
+    EXPECT_EQ(a->picture()->height, chess::kSquareSize) << s;
+    EXPECT_LE(a->x + chess::kSquareSize, 605) << s;
+    EXPECT_LE(a->y + chess::kSquareSize, 600) << s;
+  }
+  EXPECT_EQ(seen, 64);
+  EXPECT_GE(chess::kSquareSize, kSmallestTapTarget);
+  double a8x, a8y, b7x, b7y;
+  ASSERT_TRUE(chess::squarePosition("A8", a8x, a8y) && chess::squarePosition("B7", b7x, b7y));
+  EXPECT_EQ(b7x - a8x, chess::kSquareSize);
+  EXPECT_EQ(b7y - a8y, chess::kSquareSize);
+  // Taps by position reach the square drawn there: the corners and one in the middle.
+  g.play("tap 50 40\n");
+  EXPECT_EQ(line(), "A8 - ");
+  g.play("tap 526 516\n");
+  EXPECT_EQ(line(), "A8 - H1  not a valid chess move");
+  g.play("tap 254 312\n");
+  EXPECT_EQ(line(), "D4 - ");
 }
 
 TEST_F(Chess30, TheMatingMovePromotesOnceAndLeavesTheDoorAlone) {

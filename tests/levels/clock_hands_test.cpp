@@ -109,18 +109,33 @@ TEST(Clock, TenHourTapsAtTenOClockOpenTheSafeAfterARestart) {
 }
 
 TEST(Clock, WhereBothHandsLieOnlyTheHourHandTurns) {
+  // Both hands at 12; each point is tapped on a fresh clock. The hands take a fingertip-wide
+  // band: the hour hand reaches 70 px from the pivot and wins where both lie, the minute hand
+  // 140 px, so its end beyond the hour hand stays a fingertip long.
+  struct Case {
+    double dx, up;
+    int hour, minute;
+  } cases[] = {
+      {0, 10, 60, 90},  {0, 69, 60, 90},  {30, 40, 60, 90},   // on both: the hour hand
+      {0, 71, 90, 60},  {-30, 130, 90, 60}, {0, 139, 90, 60},  // beyond the hour hand
+      {0, 142, 90, 90}, {36, 100, 90, 90},  {-36, 40, 90, 90},  // past the tip, beside both
+  };
   TestGame g;
   enterLevel10(g, "4:40");
-  const double px = hour(g)->x, py = hour(g)->y - 40;  // on both hands, pointing to 12
-  g.play("tap " + std::to_string(px) + " " + std::to_string(py) + "\n");
-  EXPECT_EQ(hour(g)->angle, 60);
-  EXPECT_EQ(minute(g)->angle, 90);
-  g.play("tap " + std::to_string(px) + " " + std::to_string(py) + "\n");  // now only the minute hand
-  EXPECT_EQ(hour(g)->angle, 60);
+  for (const Case& c : cases) {
+    g.play("tap obJReset\n");
+    const double px = hour(g)->x + c.dx, py = hour(g)->y - c.up;
+    g.play("tap " + std::to_string(px) + " " + std::to_string(py) + "\n");
+    EXPECT_EQ(hour(g)->angle, c.hour) << c.dx << ", " << c.up << " above the pivot";
+    EXPECT_EQ(minute(g)->angle, c.minute) << c.dx << ", " << c.up << " above the pivot";
+  }
+  // Turned apart, a tap where only the minute hand lies near the pivot turns it.
+  g.play("tap obJReset\n");
+  for (int tap = 0; tap < 3; ++tap) g.play("tap objShortArm\n");  // the hour hand to 3
+  EXPECT_EQ(hour(g)->angle, 0);
+  g.play("tap " + std::to_string(hour(g)->x) + " " + std::to_string(hour(g)->y - 45) + "\n");
   EXPECT_EQ(minute(g)->angle, 60);
-  g.play("tap " + std::to_string(px - 30) + " " + std::to_string(py) + "\n");  // beside both
-  EXPECT_EQ(hour(g)->angle, 60);
-  EXPECT_EQ(minute(g)->angle, 60);
+  EXPECT_EQ(hour(g)->angle, 0);
 }
 
 TEST(Clock, OpenedOnTheKeypadTheHandsShowTheTime) {

@@ -231,5 +231,26 @@ TEST_F(BulbGame, GoLateInALitStepSkipsTheNewFirstStep) {
   EXPECT_EQ(v().b[static_cast<std::size_t>(v().c[1] - 1)], 1) << "step 2 of the new sequence";
 }
 
+TEST_F(BulbGame, ATapWhereTwoBulbsPicturesMeetPressesOnlyTheNearerOne) {
+  tapGo();
+  frames(330);
+  Actor* brown = g.world().find("objBulbBrown");
+  Actor* yellow = g.world().find("objBulbYellow");
+  ASSERT_TRUE(brown && yellow);
+  struct Case {
+    double x;
+    int pressed;
+  } cases[] = {{brown->x + 52, 1}, {yellow->x - 52, 2}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(brown->covers(c.x, brown->y) && yellow->covers(c.x, yellow->y)) << "a point on both pictures";
+    v().click = {0, 0, 0, 0, 0};
+    g.world().pressAt(c.x, brown->y);
+    frames(1);
+    EXPECT_EQ(v().click, (Seq{0, 0, 0, 0, c.pressed})) << "at x " << c.x;
+    g.world().releaseAt(c.x, brown->y);
+    frames(1);
+  }
+}
+
 }  // namespace
 }  // namespace korvane

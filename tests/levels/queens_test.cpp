@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_values.h"
 #include "core/level_frame.h"
 #include "levels/boards/queens_rules.h"
 #include "support/test_game.h"
@@ -153,6 +154,36 @@ TEST_F(Queens56, QueenPicturesFollowTheSquareColourAndTheSlots) {
   EXPECT_EQ(g.world().count("objQueenOnBlack"), 2);  // C5 and F4; A1's picture is gone
   EXPECT_EQ(g.world().count("objQueenOnWhite"), 6);
   EXPECT_FALSE(doorOpen(g.world()));
+}
+
+// The scene's 64 squares form one board: each a fingertip wide, edge to edge in file and rank
+// order (so a tap never reaches two), of the kind its colour needs, and clear of the safe's corner.
+TEST_F(Queens56, TheSquaresFormOneBoardOfFingertipSquaresAwayFromTheSafe) {
+  std::vector<Actor*> squares;
+  for (const char* type : {"objBlack56", "objWhite56"})
+    for (int k = 0; Actor* a = g.world().find(type, k); ++k) squares.push_back(a);
+  ASSERT_EQ(squares.size(), 64u);
+  Actor* a8 = nullptr;
+  for (Actor* a : squares)
+    if (a->setupText("qblock") == "A8") a8 = a;
+  ASSERT_NE(a8, nullptr);
+  const double pitch = kSmallestTapTarget;
+  for (Actor* a : squares) {
+    std::string s = a->setupText("qblock");
+    ASSERT_TRUE(queens::validSquare(s)) << s;
+    EXPECT_EQ(a->type() == "objBlack56", queens::darkSquare(s)) << s;
+    ASSERT_TRUE(a->picture()) << s;
+    EXPECT_EQ(a->picture()->width, pitch) << s;
+    EXPECT_EQ(a->picture()->height, pitch) << s;
+    EXPECT_EQ(a->x, a8->x + pitch * (s[0] - 'A')) << s;
+    EXPECT_EQ(a->y, a8->y + pitch * ('8' - s[1])) << s;
+    EXPECT_LE(a->x + pitch, 605) << s;
+    EXPECT_LE(a->y + pitch, 600) << s;
+  }
+  // A tap on the line between two squares places one queen only.
+  g.play("tap " + std::to_string(int(a8->x + pitch)) + " " + std::to_string(int(a8->y + pitch / 2)) + "\n");
+  EXPECT_EQ(queensOn(), 1);
+  EXPECT_EQ(g.world().values<QueensValues>().board.q[0], "B8");
 }
 
 TEST_F(Queens56, EveryStartOfTheSceneShowsAnEmptyBoard) {

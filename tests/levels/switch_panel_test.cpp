@@ -62,6 +62,25 @@ TEST(SwitchPanel, ThePatternLightsTheBoardAndAnyOtherTurnDarkensIt) {
   EXPECT_EQ(g.world().find("objSwitch3")->pictureName(), panel::kOff);
 }
 
+// The switches stand a fingertip apart: a tap near the edge of one turns that one alone.
+TEST(SwitchPanel, ATapAtASwitchsEdgeTurnsOnlyThatSwitch) {
+  TestGame g;
+  g.world().start("rm44");
+  g.play("frames 1\n");
+  const char* types[5] = {"objSwitch1", "objSwitch2", "objSwitch3", "objSwitch4", "objSwitch5"};
+  for (int k = 0; k < 5; ++k) {
+    const Actor* s = g.world().find(types[k]);
+    ASSERT_NE(s, nullptr);
+    for (double dx : {-33.0, 33.0}) {
+      g.play("tap " + std::to_string(s->x + dx) + " " + std::to_string(s->y) + "\n");
+      for (int j = 0; j < 5; ++j)
+        EXPECT_EQ(g.world().find(types[j])->pictureName(), j == k ? panel::kOn : panel::kOff)
+            << types[k] << " tapped at " << dx;
+      g.play("tap " + std::string(types[k]) + "\n");
+    }
+  }
+}
+
 TEST(SwitchPanel, ASwitchShowingAnotherPictureTurnsOff) {
   TestGame g;
   g.world().start("rm44");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <map>
 #include <queue>
 #include <string>
@@ -106,6 +108,28 @@ TEST(TurningWheels, TheSceneStartsScrambledAndShowsTheCodeWhileAllAreUpright) {
   ASSERT_EQ(g.world().sceneName(), "rm49");
   EXPECT_EQ(g.world().find("objSafeDoor")->pictureName(), "sprSafeDoorOpen");
   EXPECT_EQ(angles(), (Angles{280, 280, 360}));
+}
+
+// A turned wheel's picture reaches over its neighbour's with a corner; a tap there, off both
+// wheels' rims, turns nothing.
+TEST(TurningWheels, ATapOnTheCornersBetweenTwoWheelsTurnsNeither) {
+  TestGame g;
+  g.enterLevel(49);
+  World& w = g.world();
+  Actor* a = w.find("objPiano1");
+  Actor* b = w.find("objPiano2");
+  ASSERT_TRUE(a && b);
+  a->angle = b->angle = 45;  // the wheels' turns are their pictures' angles
+  double hitX = -1, hitY = -1;
+  for (double x = a->x; x < b->x && hitX < 0; x += 1)
+    for (double y = a->y - 120; y < a->y + 120 && hitX < 0; y += 1)
+      if (a->covers(x, y) && b->covers(x, y) && std::hypot(x - a->x, y - a->y) > 80 &&
+          std::hypot(x - b->x, y - b->y) > 80)
+        hitX = x, hitY = y;
+  ASSERT_GE(hitX, 0) << "the turned pictures share a corner";
+  Angles before{a->angle, b->angle, w.find("objPiano3")->angle};
+  g.play("tap " + std::to_string(static_cast<int>(hitX)) + " " + std::to_string(static_cast<int>(hitY)) + "\n");
+  EXPECT_EQ((Angles{a->angle, b->angle, w.find("objPiano3")->angle}), before);
 }
 
 }  // namespace
