@@ -310,6 +310,8 @@ class Runner {
     GameValues& g = w_.values<GameValues>();
     json j;
     j["scene"] = w_.sceneName();
+    // The scene waiting under a visit (the level under its keypad), when there is one.
+    if (!w_.keptSceneName().empty()) j["kept"] = w_.keptSceneName();
     j["frame"] = w_.frameNumber();
     j["level"] = g.level;
     j["display"] = g.display;

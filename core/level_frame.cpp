@@ -36,6 +36,25 @@ double pictureWidth(World& w, const char* name) {
   return p ? p->width : 0;
 }
 
+// The return start's half of the door-open handshake: the door shows open when the keypad
+// opened this level's safe; Level<level> is cleared and the next start is a fresh one again.
+// Tells whether the door was opened.
+bool returnHandshake(World& w, int level) {
+  StoreGroup s(w.store());
+  std::string key = save::levelKey(level);
+  bool opened = s->readNumber(key, 0) == 1;
+  if (opened)
+    if (Actor* d = door(w)) d->setPicture(kDoorOpen);
+  s->writeNumber(key, 0);
+  s->writeNumber(save::kNewGame, 1);
+  return opened;
+}
+
+void doorOpenedOnArrival(World& w, int level) {
+  playSound(w, sound::kDoor);
+  levelBook(w).openedAtStart(w, level);
+}
+
 class LevelDirector : public Actor {
  public:
   void onSceneStart() override {
@@ -61,33 +80,36 @@ class LevelDirector : public Actor {
     double safeX = W - 70, safeY = H - 190;
     w.create("objHome", homeX, homeY);
     w.create("objSafe", safeX, safeY);
-    Actor* d = w.create("objSafeDoor", safeX, safeY);
+    w.create("objSafeDoor", safeX, safeY);
     w.create("obJReset", homeX - 20, safeY - pictureHeight(w, "sprReset") + 10);
     // 4. The door-open handshake.
     bool opened = false;
     const LevelBook& book = levelBook(w);
-    {
+    if (newGame == 0) {
+      opened = returnHandshake(w, g.level);
+    } else {
       StoreGroup s(w.store());
-      if (newGame == 0) {
-        std::string key = save::levelKey(g.level);
-        if (s->readNumber(key, 0) == 1) {
-          if (d) d->setPicture(kDoorOpen);
-          opened = true;
-        }
-        s->writeNumber(key, 0);
-        s->writeNumber(save::kNewGame, 1);
-      } else {
-        clearKeptKeys(book, w.store(), kClearOnFreshStart);
-        s->writeNumber(save::kNewGame, 0);
-      }
+      clearKeptKeys(book, w.store(), kClearOnFreshStart);
+      s->writeNumber(save::kNewGame, 0);
     }
     // 5. What the level does when it starts with its door just opened (level 10's clock).
-    if (opened) {
-      playSound(w, sound::kDoor);
-      book.openedAtStart(w, g.level);
-    }
+    if (opened) doorOpenedOnArrival(w, g.level);
     // 6. The level's starting values, at every start.
     book.start(w, g.level);
+  }
+  // Back from the keypad to the scene that waited under it: everything the player did stands,
+  // and nothing starts again. The door takes the keypad's outcome as a return start would, and
+  // the record is left as a return start leaves it. After a visit that followed an earlier
+  // return (NewGame already 1) there is nothing to take: the door stays as it stood.
+  void onSceneResume() override {
+    World& w = world();
+    int level = w.values<GameValues>().level;
+    double newGame;
+    {
+      StoreGroup s(w.store());
+      newGame = s->readNumber(save::kNewGame, save::kDefaultNewGame);
+    }
+    if (newGame == 0 && returnHandshake(w, level)) doorOpenedOnArrival(w, level);
   }
   // Escape (and a phone's back key) leaves the level for the start screen, as the home button does.
   void onKey(const KeyEvent& k) override {
@@ -149,7 +171,8 @@ class SafeDoor : public Actor {
     World& w = world();
     if (pictureName() == kDoorClosed && safeVisible(w)) {
       playSound(w, sound::kButton);
-      w.gotoScene("rmKeyPad");
+      // The level waits under the keypad, everything in it as the player left it.
+      w.visitScene("rmKeyPad");
     }
   }
   // The door shows the open picture from the frame it opens; the swing is drawing only. In its

@@ -36,6 +36,9 @@ class Actor {
   virtual void onSceneStart() {}
   // The scene is ending (going elsewhere, restarting, or the game ends).
   virtual void onSceneEnd() {}
+  // The scene was kept while another was visited over it, and is live again, everything as it
+  // stood (directors first). Nothing is made anew, so scene start does not run again.
+  virtual void onSceneResume() {}
   // Every frame, after input.
   virtual void onStep() {}
   // Countdown timer k has run out. A timer set again during the timer phase (by this handler or

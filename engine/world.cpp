@@ -34,6 +34,7 @@ World::World(const ActorTypes& types, const PictureBook& pictures, const SceneBo
 World::~World() {
   // The game is over: nobody hears scene end any more, the actors simply go.
   actors_.clear();
+  kept_.reset();
 }
 
 // ---------------------------------------------------------------- scenes
@@ -45,11 +46,14 @@ void World::start(const std::string& scene) {
   }
   pending_ = Pending::None;
   if (scene_) leaveScene();
+  endKept();
   enterScene(scene);
   applyPending();
 }
 
-void World::gotoScene(const std::string& scene) {
+void World::gotoScene(const std::string& scene) { askChange(Pending::Goto, scene); }
+
+void World::askChange(Pending kind, const std::string& scene) {
   if (pending_ == Pending::End) return;
   // A scene that does not exist never leaves the player on an empty one (the game checks at
   // load time that every scene it goes to exists).
@@ -57,11 +61,76 @@ void World::gotoScene(const std::string& scene) {
     warn("there is no scene '" + scene + "'; staying in '" + sceneName_ + "'");
     return;
   }
-  pending_ = Pending::Goto;
+  pending_ = kind;
   pendingScene_ = scene;
 }
 
 void World::restartScene() { gotoScene(sceneName_); }
+
+void World::visitScene(const std::string& scene) { askChange(Pending::Visit, scene); }
+
+const std::string& World::keptSceneName() const {
+  static const std::string none;
+  return kept_ ? kept_->name : none;
+}
+
+std::vector<Actor*> World::keptActors() const {
+  std::vector<Actor*> out;
+  if (kept_)
+    for (const auto& a : kept_->actors)
+      if (!a->dead_) out.push_back(a.get());
+  return out;
+}
+
+void World::keepScene() {
+  endKept();
+  kept_ = std::make_unique<KeptScene>();
+  KeptScene& k = *kept_;
+  k.actors.swap(actors_);
+  k.scene = scene_;
+  k.name = sceneName_;
+  k.backdrop = backdrop_;
+  k.backdropXScale = backdropXScale_;
+  k.backdropYScale = backdropYScale_;
+  k.style = style_;
+  k.keptAtMs = clockMs();
+}
+
+// The visited scene has ended; the kept one is live again where it stood.
+void World::resumeKept() {
+  std::unique_ptr<KeptScene> k = std::move(kept_);
+  actors_ = std::move(k->actors);
+  scene_ = k->scene;
+  sceneName_ = k->name;
+  backdrop_ = k->backdrop;
+  backdropXScale_ = k->backdropXScale;
+  backdropYScale_ = k->backdropYScale;
+  style_ = k->style;
+  waitedMs_ += clockMs() - k->keptAtMs;
+  std::vector<Actor*> order;
+  for (auto& a : actors_)
+    if (!a->dead_) order.push_back(a.get());
+  std::stable_sort(order.begin(), order.end(), [this](Actor* a, Actor* b) {
+    return types_.find(a->type_)->startPriority < types_.find(b->type_)->startPriority;
+  });
+  for (Actor* a : order) {
+    if (changing()) break;
+    if (!a->dead_) a->onSceneResume();
+  }
+  purge();
+}
+
+// The kept scene will not be resumed: it ends as leaving it would have ended it, its actors
+// live again for the moment they hear it.
+void World::endKept() {
+  if (!kept_) return;
+  std::unique_ptr<KeptScene> k = std::move(kept_);
+  std::vector<std::unique_ptr<Actor>> live;
+  live.swap(actors_);
+  actors_ = std::move(k->actors);
+  leaveScene();
+  actors_ = std::move(live);
+}
 
 void World::endGame() { pending_ = Pending::End; }
 
@@ -113,13 +182,25 @@ void World::applyPending() {
   for (int guard = 0; guard < kMaxChainedChanges && pending_ != Pending::None; ++guard) {
     if (pending_ == Pending::End) {
       leaveScene();
+      endKept();
       ended_ = true;
       pending_ = Pending::None;
       return;
     }
     std::string next = pendingScene_;
+    bool visit = pending_ == Pending::Visit;
     pending_ = Pending::None;
-    leaveScene();
+    if (visit) {
+      keepScene();
+    } else {
+      leaveScene();
+      if (kept_ && next == kept_->name) {
+        resumeKept();
+        continue;
+      }
+      // A visited scene that restarts keeps what waits under it; any other way out ends it.
+      if (next != sceneName_) endKept();
+    }
     enterScene(next);
   }
   if (pending_ != Pending::None) {
@@ -323,10 +404,12 @@ void World::setWallClock(int hour, int minute) {
   wallMinute_ = minute;
 }
 
-double World::millis() const {
+double World::clockMs() const {
   if (frameClock_) return static_cast<double>(frame_) * 1000.0 / kFramesPerSecond;
   return steadyMs() - startMs_;
 }
+
+double World::millis() const { return clockMs() - waitedMs_; }
 
 // ---------------------------------------------------------------- input
 

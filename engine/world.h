@@ -43,6 +43,16 @@ class World {
   // does not exist is told (warn) and the live scene stays.
   void gotoScene(const std::string& scene);
   void restartScene();
+  // Goes to `scene` but keeps the live scene as it stands: its actors with their pictures,
+  // places, timers and values, its backdrop and the text style. While it is kept nothing of it
+  // runs (no timer, key, tap, every-frame work, movement or drawing) and the clock stands still
+  // for it. Going to the kept scene's name (from the visited scene) resumes it; going anywhere
+  // else, start() or the end of the game ends it as leaving would have. One scene is kept at a
+  // time: a visit from a visit ends the older kept scene.
+  void visitScene(const std::string& scene);
+  // The kept scene's name ("" when none) and its actors, in creation order.
+  const std::string& keptSceneName() const;
+  std::vector<Actor*> keptActors() const;
   void endGame();
   bool ended() const { return ended_; }
   const std::string& sceneName() const { return sceneName_; }
@@ -116,7 +126,8 @@ class World {
   int wallHour() const;
   int wallMinute() const;
   void setWallClock(int hour, int minute);  // fixes the wall clock (tests, scripts)
-  double millis() const;                    // since the game started
+  // Since the game started, less the time the live scene waited while kept under a visit.
+  double millis() const;
   void useFrameClock(bool on) { frameClock_ = on; }  // headless: one frame's time per frame
   long frameNumber() const { return frame_; }
 
@@ -153,12 +164,26 @@ class World {
     enum class Kind { Press, Release, Move } kind;
     double x, y;
   };
-  enum class Pending { None, Goto, End };
+  enum class Pending { None, Goto, Visit, End };
+  // A scene waiting under a visit, with everything that makes it the scene it was.
+  struct KeptScene {
+    std::vector<std::unique_ptr<Actor>> actors;
+    const SceneDef* scene = nullptr;
+    std::string name, backdrop;
+    double backdropXScale = 1, backdropYScale = 1;
+    TextStyle style;
+    double keptAtMs = 0;
+  };
 
   DrawCommand& push(DrawCommand::Kind kind, double x, double y);
+  void askChange(Pending kind, const std::string& scene);
   void applyPending();
   void enterScene(const std::string& name);
   void leaveScene();
+  void keepScene();
+  void resumeKept();
+  void endKept();
+  double clockMs() const;
   bool changing() const { return pending_ != Pending::None; }
   void purge();
   template <class F>
@@ -180,6 +205,8 @@ class World {
   std::string pendingScene_;
   bool ended_ = false;
   bool joining_ = false;  // a scene's placed actors are being made
+  std::unique_ptr<KeptScene> kept_;
+  double waitedMs_ = 0;  // time the live scene spent kept under visits
 
   std::unordered_map<std::type_index, std::shared_ptr<void>> values_;
   TextStyle style_;

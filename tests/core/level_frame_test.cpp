@@ -52,8 +52,9 @@ TEST(LevelFrame, DoorOpenHandshake) {
       {"back after a green code", "tap objSafeDoor\nkey 2\nkey 5\nkey Enter\n", "sprSafeDoorOpen", "1", "0"},
       {"back by Esc after a fresh start", "tap objSafeDoor\nkey 2\ntap objBut button=Esc\n", "sprSafeDoorClose", "1",
        "0"},
+      // The scene waited under the keypad: nothing starts again, so the record keeps NewGame = 1.
       {"back by Esc after an earlier return", "tap objSafeDoor\nkey Escape\ntap objSafeDoor\nkey Escape\n",
-       "sprSafeDoorClose", "0", "0"},
+       "sprSafeDoorClose", "1", "0"},
       {"reset", "tap obJReset\n", "sprSafeDoorClose", "0", "<missing>"},
       {"continue after home, left after a return start",
        "tap objSafeDoor\nkey 2\nkey 5\nkey Enter\ntap objHome\ntap objContinue\n", "sprSafeDoorClose", "0", "0"},

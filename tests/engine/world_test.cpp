@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ class Recorder : public Actor {
     if (setupNumber("timer", 0) > 0) setTimer(0, static_cast<int>(setupNumber("timer", 0)));
   }
   void onSceneEnd() override { note("end:" + tag()); }
+  void onSceneResume() override { note("resume:" + tag()); }
   void onStep() override { note("step:" + tag()); }
   void onTimer(int k) override { note("timer" + std::to_string(k) + ":" + tag()); }
   void onKey(const KeyEvent& k) override { note("key" + std::to_string(k.code) + ":" + tag()); }
@@ -38,6 +40,8 @@ class Recorder : public Actor {
       world().gotoScene(go);
       note("after-goto:" + tag());
     }
+    std::string visit = setupText("visit");
+    if (!visit.empty()) world().visitScene(visit);
   }
   void onRelease() override { note("release:" + tag()); }
   void onHold() override { note("hold:" + tag()); }
@@ -45,7 +49,7 @@ class Recorder : public Actor {
 };
 
 SetupDecls recorderSetups() {
-  return {{"name", SetupKind::Text},   {"timer", SetupKind::Number}, {"goto", SetupKind::Text},
+  return {{"name", SetupKind::Text},   {"timer", SetupKind::Number}, {"goto", SetupKind::Text}, {"visit", SetupKind::Text},
           {"a", SetupKind::Number},    {"t", SetupKind::Text},       {"lev", SetupKind::Number, 1, 100},
           {"text", SetupKind::Text},   {"picture", SetupKind::Picture}};
 }
@@ -431,6 +435,99 @@ TEST_F(FrameRules, CreationWorkSeesNoneOfTheScenesOtherPlacedActors) {
   world->start("rmA");
   EXPECT_EQ(only("create sees"), (Strings{"create sees 0"}));
   EXPECT_EQ(only("start sees"), (Strings{"start sees 3"}));
+}
+
+}  // namespace
+}  // namespace korvane
+
+namespace korvane {
+namespace {
+
+// A visit over a kept scene: the level under the keypad waits exactly as it stood.
+struct VisitTest : WorldTest {
+  VisitTest() {
+    scene("rmA", "objDirector 0 0 name=d\nobjRec 100 100 name=a timer=5 visit=rmB\nobjRec 500 100 name=m\n");
+    scene("rmB", "objRec 300 300 name=b goto=rmA\nobjRec 600 500 name=c goto=rmC\n");
+    scene("rmC", "objRec 300 300 name=z\n");
+    begin("rmA");
+    world->useFrameClock(true);
+  }
+  Actor* rec(const std::string& name) const {
+    for (Actor* a : world->actors())
+      if (a->setupText("name") == name) return a;
+    return nullptr;
+  }
+  void tap(double x, double y) {
+    world->pressAt(x, y);
+    world->frame();
+    world->releaseAt(x, y);
+    world->frame();
+  }
+};
+
+TEST_F(VisitTest, TheKeptSceneWaitsUntouchedAndResumesWhereItStood) {
+  Actor* m = rec("m");
+  m->speed = 2;
+  world->frame();
+  const double mx = m->x;
+  const long aSerial = rec("a")->serial();
+  world->setFont("fontOfA");
+  const double before = world->millis();
+  tap(100, 100);  // the tap's frame still counts a's timer down: 5 -> 4 -> 3
+  ASSERT_EQ(world->sceneName(), "rmB");
+  EXPECT_EQ(world->keptSceneName(), "rmA");
+  EXPECT_EQ(world->keptActors().size(), 3u);
+  EXPECT_TRUE(only("end:").empty());
+  world->setFont("fontOfB");
+  log.clear();
+  for (int i = 0; i < 20; ++i) world->frame();
+  for (const std::string& e : log) EXPECT_EQ(e.find(":a"), std::string::npos) << e;  // nothing of rmA ran
+  EXPECT_DOUBLE_EQ(m->x, mx);
+  log.clear();
+  world->pressAt(300, 300);
+  world->frame();
+  // The visited scene ends, the kept one hears it is back (director first), nobody starts again.
+  EXPECT_EQ(only("end:"), (Strings{"end:b", "end:c"}));
+  EXPECT_EQ(only("resume:"), (Strings{"resume:d", "resume:a", "resume:m"}));
+  EXPECT_TRUE(only("start:").empty());
+  EXPECT_TRUE(only("create:").empty());
+  EXPECT_EQ(world->sceneName(), "rmA");
+  EXPECT_EQ(world->keptSceneName(), "");
+  EXPECT_EQ(rec("a")->serial(), aSerial);
+  EXPECT_DOUBLE_EQ(m->x, mx);
+  EXPECT_EQ(world->textStyle().font, "fontOfA");
+  // Its clock stood still while it waited: only the frame of the tap has passed for it.
+  EXPECT_DOUBLE_EQ(world->millis(), before + 1000.0 / kFramesPerSecond);
+  // a's timer goes on from where it stood: 3 frames were left, the frame that came back used none.
+  log.clear();
+  for (int i = 0; i < 2; ++i) world->frame();
+  EXPECT_TRUE(only("timer0:").empty());
+  world->frame();
+  EXPECT_EQ(only("timer0:"), (Strings{"timer0:a"}));
+}
+
+TEST_F(VisitTest, AnyOtherWayOutOfTheVisitEndsTheKeptScene) {
+  struct Case {
+    const char* how;
+    std::function<void(VisitTest&)> leave;
+    Strings ends;
+  };
+  const std::vector<Case> cases = {
+      {"the visited scene goes elsewhere", [](VisitTest& t) { t.tap(600, 500); }, {"end:b", "end:c", "end:d", "end:a", "end:m"}},
+      {"a scene started from outside", [](VisitTest& t) { t.world->start("rmC"); }, {"end:b", "end:c", "end:d", "end:a", "end:m"}},
+      {"the game ends", [](VisitTest& t) { t.world->endGame(); t.world->frame(); }, {"end:b", "end:c", "end:d", "end:a", "end:m"}},
+      {"the visited scene restarts", [](VisitTest& t) { t.world->restartScene(); t.world->frame(); }, {"end:b", "end:c"}},
+  };
+  for (const Case& c : cases) {
+    begin("rmA");
+    tap(100, 100);
+    ASSERT_EQ(world->keptSceneName(), "rmA") << c.how;
+    log.clear();
+    c.leave(*this);
+    EXPECT_EQ(only("end:"), c.ends) << c.how;
+    EXPECT_TRUE(only("resume:").empty()) << c.how;
+    EXPECT_EQ(world->keptSceneName(), c.ends.size() == 2 ? "rmA" : "") << c.how;
+  }
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(AnimalGame, GoShowsFourAnimalsFor70FramesAndTheirCodeOpensTheSafe) {
   g.play("key Enter\n");
   ASSERT_EQ(g.world().sceneName(), "rm32");
   EXPECT_EQ(g.world().find("objSafeDoor")->pictureName(), "sprSafeDoorOpen");
-  EXPECT_EQ(answer().size(), 11u);  // the return start needs a new draw
+  EXPECT_EQ(answer(), code);  // the scene waited under the keypad: nothing was drawn again
 }
 
 TEST_F(AnimalGame, ASecondGoRedrawsAndShowsForAFull70FramesAgain) {
@@ -107,18 +107,17 @@ TEST_F(AnimalGame, ASecondGoRedrawsAndShowsForAFull70FramesAgain) {
   EXPECT_EQ(verdict(second), "green");
 }
 
-TEST_F(AnimalGame, ACodeFromAnEarlierVisitNoLongerOpensTheSafe) {
+TEST_F(AnimalGame, ACodeOutlivesAKeypadVisitButNotAReset) {
   g.play("tap objLevel32Go\n");
   std::string code = answer();
   g.play("tap objSafeDoor\n");
   for (char d : code) g.play(std::string("key ") + d + "\n");
-  g.play("key Escape\n");  // back without confirming
+  g.play("key Escape\n");  // back without confirming: the scene is as it was left
   ASSERT_EQ(g.world().sceneName(), "rm32");
-  EXPECT_EQ(visibleAnimals(), 0);
-  g.play("tap objSafeDoor\nkey Enter\n");  // the same digits, still on the display
-  EXPECT_EQ(g.world().sceneName(), "rmKeyPad");
-  EXPECT_EQ(verdict(code), "red");
-  g.play("key Escape\ntap obJReset\n");
+  EXPECT_EQ(answer(), code);
+  EXPECT_EQ(verdict(code), "green");
+  g.play("tap obJReset\n");  // a new start needs a new draw
+  EXPECT_EQ(answer().size(), 11u);
   EXPECT_EQ(verdict(code), "red");
 }
 

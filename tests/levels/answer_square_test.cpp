@@ -88,10 +88,14 @@ TEST_F(PondGame, EverySignShows21AndTheFirstShowsTheCodeUntilASumBreaks) {
   tapCircle(5, 11);
   EXPECT_EQ(drawnAt(1, 70), "75342");
 
-  // The keypad takes the code; the return start puts the circles back.
+  // The keypad takes the code; the pond waited under it, circles as the player left them;
+  // a reset puts them back.
+  const auto solved = g.world().values<AnswerSquareValues>().n;
   g.play("tap objSafeDoor\nkey 7\nkey 5\nkey 3\nkey 4\nkey 2\nkey Enter\n");
   ASSERT_EQ(g.world().sceneName(), "rm46");
   EXPECT_EQ(g.world().find("objSafeDoor")->pictureName(), "sprSafeDoorOpen");
+  EXPECT_EQ(g.world().values<AnswerSquareValues>().n, solved);
+  g.play("tap obJReset\n");
   EXPECT_EQ(g.world().values<AnswerSquareValues>().n, sums::startCircles());
 }
 

@@ -27,9 +27,9 @@ TEST(ColourBackdrops, EachButtonShowsItsColoursBackdropUntilTheNextStart) {
   }
   g.play("tap objLevel40Black\n");  // the same colour again changes nothing
   EXPECT_EQ(g.world().backdrop(), "sprL40Black");
-  g.play("tap objSafeDoor\nkey Escape\n");  // back from the keypad: the scene's own backdrop
+  g.play("tap objSafeDoor\nkey Escape\n");  // back from the keypad: the scene waited as it was
   EXPECT_EQ(g.world().sceneName(), "rm40");
-  EXPECT_EQ(g.world().backdrop(), "sprL40Back");
+  EXPECT_EQ(g.world().backdrop(), "sprL40Black");
   g.play("tap objLevel40Green\ntap obJReset\n");
   EXPECT_EQ(g.world().backdrop(), "sprL40Back");
 }

@@ -157,32 +157,30 @@ TEST_F(BulbGame, PressingTheSequenceShowsTheCodeBesideGoAndOpensTheSafeOnce) {
   EXPECT_NE(g.world().find(kBulbTypes[sequence[4] - 1])->pictureName().find("Off"), std::string::npos)
       << "released over the bulb: dark again";
 
-  // On the keypad the code is green; back in the booth without confirming, it is gone.
+  // On the keypad the code is green; back in the booth without confirming, it still stands.
   std::string typed = bulbCodeText(code);
   g.play("tap objSafeDoor\n");
   for (char d : typed) g.play(std::string("key ") + d + "\n");
   EXPECT_EQ(verdict(code), "green");
   g.play("key Escape\n");
   ASSERT_EQ(g.world().sceneName(), "rm41");
-  EXPECT_EQ(v().code, -99);
-  EXPECT_EQ(v().c, (Seq{9, 9, 9, 9, 9}));
-  g.play("tap objSafeDoor\nkey Enter\n");  // the old code, still on the display
-  EXPECT_EQ(g.world().sceneName(), "rmKeyPad");
-  EXPECT_EQ(verdict(code), "red");
-  g.play("key Escape\n");
+  EXPECT_EQ(v().code, code);
+  EXPECT_EQ(v().c, sequence);
+  EXPECT_NE(g.findText(bulbCodeText(code)), nullptr);
 
-  // A new show and its code, confirmed: the return start shows the door open.
+  // A new show draws a new code; confirmed, the door opens over the booth as it stands.
   tapGo();
   frames(330);
   EXPECT_NE(v().code, -99);
-  typed = bulbCodeText(v().code);
+  const double second = v().code;
+  typed = bulbCodeText(second);
   g.play("tap objSafeDoor\n");
   for (int i = 0; i < 8; ++i) g.play("key Backspace\n");
   for (char d : typed) g.play(std::string("key ") + d + "\n");
   g.play("key Enter\n");
   ASSERT_EQ(g.world().sceneName(), "rm41");
   EXPECT_EQ(g.world().find("objSafeDoor")->pictureName(), "sprSafeDoorOpen");
-  EXPECT_EQ(v().code, -99);
+  EXPECT_EQ(v().code, second);
 }
 
 // Go tapped while a bulb is lit with exactly 20 frames of it left: timer 0 and timer 1 run out in

@@ -104,11 +104,13 @@ TEST_F(Level6, TheNoteOnThePaperOpensTheSafe) {
   EXPECT_EQ(g.world().find("objSafeDoor")->pictureName(), "sprSafeDoorOpen");
 }
 
-TEST_F(Level6, PapersLastOnlyForTheVisit) {
+TEST_F(Level6, PapersLastForTheVisitAndWaitUnderTheKeypad) {
   g.play("tap objDustbin6\ntap objDustbin6\n");
   g.play("tap obJReset\n");
   EXPECT_TRUE(papers().empty());
   g.play("tap objDustbin6\ntap objSafeDoor\nkey Escape\n");
+  EXPECT_EQ(papers().size(), 1u);
+  g.play("tap objHome\ntap objContinue\n");
   EXPECT_TRUE(papers().empty());
 }
 

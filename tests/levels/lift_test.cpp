@@ -312,10 +312,11 @@ TEST(LiftScene54, StartsFreshAfterLevel43WasLostOrSolved) {
     s.tap(M3);
     s.go();
     EXPECT_EQ(v.car, kAtFar) << (solve ? "after a solve" : "after a lost bank");
-    // Back from the keypad, the crossing starts over as well.
+    // Back from the keypad, the crossing stands where the player left it.
+    const double m3 = s.piece(M3)->x;
     g.play("tap objSafeDoor\nkey Escape\nframes 1\n");
-    EXPECT_EQ(v.car, kAtStart);
-    EXPECT_EQ(s.piece(M3)->x, 695);
+    EXPECT_EQ(v.car, kAtFar);
+    EXPECT_EQ(s.piece(M3)->x, m3);
   }
 }
 

@@ -85,8 +85,8 @@ TEST_F(Level2, TheLightStaysOnAcrossTheKeypadLeftByEsc) {
   ASSERT_EQ(g.world().sceneName(), "rm02");
   expectLit(g, "back by Esc");
   EXPECT_EQ(g.saveValue("Level2Light"), "1");
-  // The room follows the record; the switch keeps the picture it was made with.
-  EXPECT_EQ(switchPicture(g), "sprLightSwitch");
+  // The room waited under the keypad: the switch still shows on.
+  EXPECT_EQ(switchPicture(g), "sprLightSwitchOn");
   EXPECT_EQ(g.world().find("objSafeDoor")->pictureName(), "sprSafeDoorClose");
 }
 

@@ -220,12 +220,12 @@ TEST(NumberGrids, Level36OpensOnTheSolutionAndClosesWhenItIsBroken) {
   const grids::Grid& grid = g.world().values<NumberGridValues>().grid;
   EXPECT_EQ(grid.F, (std::array<int, 10>{}));
   EXPECT_EQ(grid.f, (std::array<int, 10>{0, 0, 1, 0, 0, 0, 0, 0, 1, 0}));
-  // The solve was recorded: through the keypad's Esc, the return start shows the door open,
-  // and the grid is empty again.
+  // The solve was recorded: through the keypad's Esc, the door takes it and shows open, and the
+  // grid waited under the keypad as it was left.
   setCell(g, "objFubuki", 1, 3);
   g.play("tap objSafeDoor\nkey Escape\n");
   EXPECT_EQ(door(g), "sprSafeDoorOpen");
-  EXPECT_EQ(grid.F[1], 0);
+  EXPECT_EQ(grid.F[1], 3);
   g.play("tap objFubuki function=1\n");
   EXPECT_EQ(door(g), "sprSafeDoorClose");
 }

@@ -131,7 +131,7 @@ class Blocks26 : public ::testing::Test {
   testing::TestGame g;
 };
 
-TEST_F(Blocks26, AFirstVisitAndAReturnBothStartFromTheStartingPlaces) {
+TEST_F(Blocks26, AFirstVisitStartsFromTheStartingPlacesAndAKeypadVisitKeepsTheMoves) {
   enter();
   EXPECT_EQ(places(), startPlaces());
   tapBlock(11);
@@ -142,8 +142,12 @@ TEST_F(Blocks26, AFirstVisitAndAReturnBothStartFromTheStartingPlaces) {
   ASSERT_NE(eleven, nullptr);
   EXPECT_EQ(eleven->x, 16 + 3 * 128);
   EXPECT_EQ(eleven->y, 16 + 3 * 128);
-  g.play("tap objSafeDoor\nkey Escape\nframes 1\n");  // back from the keypad: the moves are lost
+  const auto moved = places();
+  g.play("tap objSafeDoor\nkey Escape\nframes 1\n");  // back from the keypad: the moves stand
   ASSERT_EQ(g.world().sceneName(), "rm26");
+  EXPECT_EQ(places(), moved);
+  EXPECT_EQ(eleven->x, 16 + 3 * 128);
+  g.play("tap obJReset\n");
   EXPECT_EQ(places(), startPlaces());
 }
 

@@ -166,11 +166,16 @@ TEST_F(Level68, APressLetGoOutsideTheSwitchChangesNothing) {
   EXPECT_EQ(lamp(), "spr68white");
 }
 
-TEST_F(Level68, ComingBackFromTheKeypadStartsWithEverySwitchOff) {
+TEST_F(Level68, TheSwitchesWaitUnderTheKeypadAndAResetTurnsThemOff) {
   turn(2);
   turn(3);
+  const std::string lit = lamp();
   g.play("tap objSafeDoor\nkey Escape\n");
   ASSERT_EQ(g.world().sceneName(), "rm68");
+  EXPECT_EQ(g.world().values<SwitchValues>().all(), (std::array<int, 6>{0, 1, 1, 0, 0, 0}));
+  EXPECT_EQ(lever(2)->angle, 180);
+  EXPECT_EQ(lamp(), lit);
+  g.play("tap obJReset\n");
   EXPECT_EQ(g.world().values<SwitchValues>().all(), (std::array<int, 6>{0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(lever(2)->angle, 0);
   EXPECT_EQ(lamp(), "spr68white");

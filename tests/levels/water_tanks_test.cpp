@@ -106,13 +106,14 @@ TEST_F(WaterTanksScene, EveryStartBeginsWithEmptyTanksAndTheDoorClosed) {
   EXPECT_EQ(tanksNow(), (Tanks{0, 0}));
   EXPECT_EQ(door(), "sprSafeDoorClose");
 
-  // Back from the keypad with Level39 = 1 still in the record from the solve: the return start
-  // shows the door open, but the empty big tank closes it on the first frame drawn.
+  // Back from the keypad with Level39 = 1 still in the record from the solve: the door takes
+  // it and shows open, but the tanks waited as they were (5 and 0, not 4) and the needle closes
+  // it on the first frame drawn.
   tapPumps({1});
   g.play("tap objSafeDoor\nkey Escape\nframes 1\n");
   ASSERT_EQ(g.world().sceneName(), "rm39");
-  EXPECT_EQ(g.saveValue("Level39"), "0");  // the return start used it up
-  EXPECT_EQ(tanksNow(), (Tanks{0, 0}));
+  EXPECT_EQ(g.saveValue("Level39"), "0");  // the return used it up
+  EXPECT_EQ(tanksNow(), (Tanks{5, 0}));
   EXPECT_EQ(door(), "sprSafeDoorClose");
 }
 
