@@ -93,6 +93,7 @@ void World::keepScene() {
   k.backdropXScale = backdropXScale_;
   k.backdropYScale = backdropYScale_;
   k.style = style_;
+  k.lastFrame = list_;
   k.keptAtMs = clockMs();
 }
 
@@ -106,6 +107,8 @@ void World::resumeKept() {
   backdropXScale_ = k->backdropXScale;
   backdropYScale_ = k->backdropYScale;
   style_ = k->style;
+  list_ = std::move(k->lastFrame);
+  resumed_ = true;
   waitedMs_ += clockMs() - k->keptAtMs;
   std::vector<Actor*> order;
   for (auto& a : actors_)
@@ -428,6 +431,7 @@ void World::warn(const std::string& message) {
 
 void World::frame() {
   ++frame_;
+  resumed_ = false;
   if (ended_ || !scene_) return;
   bool skip = false;
   auto phase = [&](auto&& f) {
@@ -506,7 +510,12 @@ void World::frame() {
       a->x += a->speed * std::cos(r);
       a->y -= a->speed * std::sin(r);
     }
-  // 6. Drawing by depth, deeper first; equal depths in creation order.
+  // 6. Drawing by depth, deeper first; equal depths in creation order. A scene that came back
+  // from under a visit in this frame shows the frame it was kept with.
+  if (resumed_) {
+    if (changing()) applyPending();
+    return;
+  }
   list_.reset(sceneWidth(), sceneHeight());
   if (!backdrop_.empty()) {
     list_.backdrop = pictures_.find(backdrop_);

@@ -47,7 +47,8 @@ class World {
   // places, timers and values, its backdrop and the text style. While it is kept nothing of it
   // runs (no timer, key, tap, every-frame work, movement or drawing) and the clock stands still
   // for it. Going to the kept scene's name (from the visited scene) resumes it; going anywhere
-  // else, start() or the end of the game ends it as leaving would have. One scene is kept at a
+  // else, start() or the end of the game ends it as leaving would have. The frame that resumes it
+  // shows its last drawn frame again; its own work goes on from the next frame. One scene is kept at a
   // time: a visit from a visit ends the older kept scene.
   void visitScene(const std::string& scene);
   // The kept scene's name ("" when none) and its actors, in creation order.
@@ -172,6 +173,7 @@ class World {
     std::string name, backdrop;
     double backdropXScale = 1, backdropYScale = 1;
     TextStyle style;
+    DisplayList lastFrame;  // what was on screen when it was kept
     double keptAtMs = 0;
   };
 
@@ -207,6 +209,7 @@ class World {
   bool joining_ = false;  // a scene's placed actors are being made
   std::unique_ptr<KeptScene> kept_;
   double waitedMs_ = 0;  // time the live scene spent kept under visits
+  bool resumed_ = false;  // a kept scene came back this frame: its last frame stays on screen
 
   std::unordered_map<std::type_index, std::shared_ptr<void>> values_;
   TextStyle style_;

@@ -491,6 +491,7 @@ TEST_F(VisitTest, TheKeptSceneWaitsUntouchedAndResumesWhereItStood) {
   EXPECT_EQ(only("resume:"), (Strings{"resume:d", "resume:a", "resume:m"}));
   EXPECT_TRUE(only("start:").empty());
   EXPECT_TRUE(only("create:").empty());
+  EXPECT_TRUE(only("draw:").empty());  // the frame that comes back shows the frame it was kept with
   EXPECT_EQ(world->sceneName(), "rmA");
   EXPECT_EQ(world->keptSceneName(), "");
   EXPECT_EQ(rec("a")->serial(), aSerial);

@@ -1,0 +1,160 @@
+// A visit to the keypad keeps everything the player did in the level. Each level's walkthrough
+// is played a line at a time; after every line that leaves the level on screen with its door
+// closed, the keypad is visited and left with Escape, and the level must be exactly as it was:
+// every actor with its picture, place, turn, scale and visibility, every drawn text, the
+// backdrop and the door. The walkthrough's own visits are checked too: back by Esc the level is
+// unchanged, back by a green code only the door has opened. And the walkthrough still reaches
+// the praise screen.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/game_values.h"
+#include "core/level_frame.h"
+#include "core/save_keys.h"
+#include "flow/answer_rules.h"
+#include "support/test_game.h"
+
+namespace korvane {
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// What the player sees of a level, one line per actor and text. With `withoutDoor`, the door's
+// picture is left out (a green code opens it).
+std::vector<std::string> actorState(const std::vector<Actor*>& actors, bool withoutDoor = false) {
+  std::vector<std::string> out;
+  for (Actor* a : actors) {
+    std::ostringstream s;
+    s << a->type() << " #" << a->serial() << " at " << a->x << "," << a->y << " turned " << a->angle << " scaled "
+      << a->xscale << "," << a->yscale << " alpha " << a->alpha << (a->visible ? " shown " : " hidden ");
+    if (!(withoutDoor && a->type() == "objSafeDoor")) s << a->pictureName();
+    out.push_back(s.str());
+  }
+  return out;
+}
+
+std::vector<std::string> textState(World& w) {
+  std::vector<std::string> out;
+  for (const DrawCommand& c : w.lastFrame().commands)
+    if (c.kind == DrawCommand::Kind::Text) {
+      std::ostringstream s;
+      s << "text \"" << c.text << "\" at " << c.x << "," << c.y << " in " << c.style.font << " " << c.colour.hex();
+      out.push_back(s.str());
+    }
+  return out;
+}
+
+std::vector<std::string> levelState(World& w, bool withoutDoor = false) {
+  std::vector<std::string> out = actorState(w.actors(), withoutDoor), texts = textState(w);
+  out.push_back("backdrop " + w.backdrop());
+  out.insert(out.end(), texts.begin(), texts.end());
+  return out;
+}
+
+// The first lines where two states part, for the failure message.
+std::string difference(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+  std::string out;
+  int told = 0;
+  for (std::size_t i = 0; i < std::max(before.size(), after.size()) && told < 4; ++i) {
+    std::string b = i < before.size() ? before[i] : "(nothing)", a = i < after.size() ? after[i] : "(nothing)";
+    if (a == b) continue;
+    out += "\n    before: " + b + "\n    after:  " + a;
+    ++told;
+  }
+  return out;
+}
+
+bool levelWaitsForItsCode(World& w, int n) {
+  if (w.sceneName() != levelSceneName(n)) return false;
+  Actor* safe = w.find("objSafe");
+  Actor* door = w.find("objSafeDoor");
+  return safe && door && safe->visible && door->pictureName() == "sprSafeDoorClose";
+}
+
+class KeypadVisit : public ::testing::TestWithParam<int> {};
+
+TEST_P(KeypadVisit, LeavesTheLevelExactlyAsItStoodThroughItsWalkthrough) {
+  const int n = GetParam();
+  testing::TestGame g;
+  World& w = g.world();
+  std::string enter = "frames 2\n";
+  if (n > 1)
+    enter = "save CurrentLevel=" + std::to_string(n) + "\nsave LevelOpen" + std::to_string(n) +
+            "=1\nsave NewGame=1\n" + enter;
+  g.play(enter);
+  std::istringstream lines(readFile(std::string(KORVANE_TESTS_DIR) + "/e2e/levels/" + levelSceneName(n) + ".txt"));
+  std::string line;
+  int lineNo = 0, visits = 0, ownVisits = 0;
+  std::vector<std::string> beforeOwnVisit;  // the level as the walkthrough's own door tap found it
+  while (std::getline(lines, line)) {
+    ++lineNo;
+    const bool doorTap = line.rfind("tap objSafeDoor", 0) == 0;
+    if (doorTap && levelWaitsForItsCode(w, n)) beforeOwnVisit = levelState(w, true);
+    const bool wasOnKeypad = w.sceneName() == "rmKeyPad";
+    g.play(line + "\n");
+    if (HasFatalFailure()) return;
+    // The walkthrough came back from its own visit: by Esc nothing has changed, by a green code
+    // only the door (and level 10's clock, which shows the time the door opened).
+    if (wasOnKeypad && w.sceneName() == levelSceneName(n) && !beforeOwnVisit.empty()) {
+      ++ownVisits;
+      if (n != 10) {
+        EXPECT_EQ(levelState(w, true), beforeOwnVisit)
+            << levelSceneName(n) << ".txt:" << lineNo << ": back from the keypad, the level changed:"
+            << difference(beforeOwnVisit, levelState(w, true));
+      }
+      beforeOwnVisit.clear();
+    }
+    if (!levelWaitsForItsCode(w, n)) continue;
+    // A recorded solve would open the door on the way back: that is the handshake at work.
+    if (g.saveValue(save::levelKey(n)) == "1") continue;
+    // The level as the tap on its door leaves it: the frame of the tap still runs its timers
+    // (a turning wheel turns once more), then nothing of it may change until it is back.
+    const std::vector<std::string> texts = textState(w);
+    const std::string backdrop = w.backdrop();
+    const std::string newGame = g.saveValue(save::kNewGame), code = g.saveValue(save::kCurrentCode);
+    double dx, dy;
+    w.find("objSafeDoor")->pictureCentre(dx, dy);
+    w.pressAt(dx, dy);
+    w.frame();
+    ASSERT_EQ(w.sceneName(), "rmKeyPad") << levelSceneName(n) << ".txt:" << lineNo;
+    ASSERT_EQ(w.keptSceneName(), levelSceneName(n));
+    std::vector<std::string> before = actorState(w.keptActors());
+    before.push_back("backdrop " + backdrop);
+    before.insert(before.end(), texts.begin(), texts.end());
+    w.releaseAt(dx, dy);
+    w.frame();
+    g.play("frames 5\nkey Escape\n");
+    ASSERT_EQ(w.sceneName(), levelSceneName(n)) << levelSceneName(n) << ".txt:" << lineNo;
+    EXPECT_EQ(w.keptSceneName(), "");
+    EXPECT_EQ(levelState(w), before) << levelSceneName(n) << ".txt:" << lineNo << " (" << line
+                                     << "): a keypad visit changed the level:" << difference(before, levelState(w));
+    ++visits;
+    // The visit leaves the record as the walkthrough had it, so that what follows plays on.
+    StoreGroup s(w.store());
+    s->writeText(save::kCurrentCode, code.size() >= 2 && code.front() == '"' ? code.substr(1, code.size() - 2) : code);
+    if (newGame != "<missing>") s->writeNumber(save::kNewGame, std::stod(newGame));
+  }
+  EXPECT_GT(visits, 0) << "no line of the walkthrough left the level waiting for its code";
+  EXPECT_TRUE(w.sceneName() == "rmInterLevel" || w.sceneName() == "rmEnding")
+      << "the walkthrough no longer reaches the praise screen";
+  (void)ownVisits;
+}
+
+std::vector<int> everyLevel() {
+  std::vector<int> out;
+  for (int n = 1; n <= kLastLevel; ++n) out.push_back(n);
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, KeypadVisit, ::testing::ValuesIn(everyLevel()),
+                         [](const ::testing::TestParamInfo<int>& info) { return levelSceneName(info.param); });
+
+}  // namespace
+}  // namespace korvane
