@@ -109,7 +109,10 @@ class SafeDirector : public Actor {
     std::string stored;
     {
       StoreGroup s(w.store());
-      g.level = levelFromRecord(s->readNumber(save::kCurrentLevel, save::kDefaultCurrentLevel));
+      // The level waiting under the keypad is the one being played, whatever a damaged record
+      // says, as the level frame holds it.
+      int kept = levelOfScene(w.keptSceneName());
+      g.level = kept ? kept : levelFromRecord(s->readNumber(save::kCurrentLevel, save::kDefaultCurrentLevel));
       stored = s->readText(save::kCurrentCode, save::kDefaultCurrentCode);
     }
     g.display = displayFromStored(stored);

@@ -158,3 +158,71 @@ INSTANTIATE_TEST_SUITE_P(Levels, KeypadVisit, ::testing::ValuesIn(everyLevel()),
 
 }  // namespace
 }  // namespace korvane
+
+namespace korvane {
+namespace {
+
+// A timed show interrupted by a keypad visit goes on with the frames it had left: frame for
+// frame of the level's own time, it shows what it shows when nobody visits the keypad.
+TEST(KeypadVisitTimedShows, GoOnWithTheFramesTheyHadLeft) {
+  struct Case {
+    int level;
+    const char* start;  // what starts the show, after seed 3
+    int before;         // level frames into the show when the door is tapped
+  } cases[] = {
+      {41, "tap objLevel41Go\n", 95},  // a bulb lit, halfway through the five
+      {82, "", 20},                    // the numbers still showing
+  };
+  for (const Case& c : cases) {
+    testing::TestGame plain, visited;
+    for (testing::TestGame* g : {&plain, &visited}) {
+      g->enterLevel(c.level);
+      g->play(std::string("seed 3\n") + c.start + "frames " + std::to_string(c.before) + "\n");
+    }
+    // The tap's own frame runs the level's timers in both games.
+    plain.world().frame();
+    double dx, dy;
+    visited.world().find("objSafeDoor")->pictureCentre(dx, dy);
+    visited.world().pressAt(dx, dy);
+    visited.world().frame();
+    ASSERT_EQ(visited.world().keptSceneName(), levelSceneName(c.level));
+    visited.world().releaseAt(dx, dy);
+    visited.play("frames 60\nkey 1\nkey Escape\n");
+    ASSERT_EQ(visited.world().sceneName(), levelSceneName(c.level));
+    for (int f = 0; f < 400; ++f) {
+      ASSERT_EQ(actorState(visited.world().actors()), actorState(plain.world().actors()))
+          << "level " << c.level << ", " << f << " frames after the visit";
+      plain.world().frame();
+      visited.world().frame();
+    }
+  }
+}
+
+// A game quit or killed while the keypad is open starts again as the record says: Continue
+// enters the level, the door as its start reads it.
+TEST(KeypadVisitQuit, ContinueShowsTheDoorAsTheRecordSays) {
+  struct Case {
+    const char* what;
+    const char* play;  // on level 5, ending with the keypad open
+    const char* door;
+  } cases[] = {
+      {"quit on the first visit", "tap objSafeDoor\nkey 4\n", "closed"},
+      {"quit after an Esc and a second visit", "tap objSafeDoor\nkey 4\nkey Escape\ntap objSafeDoor\n", "closed"},
+      {"quit on a visit after a solve the player undid", "save Level5=1\nsave NewGame=0\ntap objSafeDoor\n", "open"},
+  };
+  for (const Case& c : cases) {
+    testing::TestGame g;
+    g.enterLevel(5);
+    g.play(c.play);
+    ASSERT_EQ(g.world().sceneName(), "rmKeyPad") << c.what;
+    const std::string code = g.saveValue(save::kCurrentCode);
+    g.restart();
+    g.play("tap objContinue\n");
+    ASSERT_EQ(g.world().sceneName(), "rm05") << c.what;
+    g.play(std::string("expect door ") + c.door + "\n");
+    EXPECT_EQ(g.saveValue(save::kCurrentCode), code) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace korvane

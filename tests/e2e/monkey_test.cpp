@@ -1,5 +1,5 @@
 // Random play, with a fixed seed, through every scene: taps on actors and anywhere, holds, keys,
-// waits and jumps to other scenes. Nothing may crash, hang, leave the player on an empty scene,
+// waits, keypad visits and jumps to other scenes. Nothing may crash, hang, leave the player on an empty scene,
 // let the frame keep a level other than the live one, or make the game warn about missing
 // content. The sanitizer run plays it too.
 #include <gtest/gtest.h>
@@ -49,8 +49,23 @@ TEST_P(Monkey, RandomPlayThroughEverySceneBreaksNothing) {
                "\nrelease " + std::to_string(x) + " " + std::to_string(y) + "\nframes 1\n");
       } else if (kind < 90) {
         g.play(std::string("key ") + keys[pick(15)] + "\n");
-      } else if (kind < 97) {
+      } else if (kind < 94) {
         g.play("frames " + std::to_string(1 + pick(12)) + "\n");
+      } else if (kind < 97) {
+        // A visit to the keypad, where the level offers one: a few keys, then back by Escape or
+        // Enter; the level comes back with the actors it had (a green Enter only opens the door).
+        Actor* door = w->find("objSafeDoor");
+        if (!door || door->pictureName() != "sprSafeDoorClose") continue;
+        const std::string level = w->sceneName();
+        const std::size_t actors = live.size();
+        g.play("tap objSafeDoor\n");
+        if (w->sceneName() != "rmKeyPad") continue;
+        ASSERT_EQ(w->keptSceneName(), level) << "event " << e << " of " << names[s];
+        for (int k = pick(4); k > 0; --k) g.play(std::string("key ") + keys[pick(10)] + "\n");
+        if (pick(2)) g.play("key Enter\n");
+        if (w->sceneName() == "rmKeyPad") g.play("key Escape\n");
+        ASSERT_EQ(w->sceneName(), level) << "event " << e << " of " << names[s];
+        ASSERT_EQ(w->actors().size(), actors) << "back in " << level << " after event " << e;
       } else {
         w->start(names[static_cast<std::size_t>(pick(static_cast<int>(names.size())))]);
       }

@@ -134,6 +134,22 @@ TEST(Script, StateDescribesTheSceneAsJson) {
   for (auto& t : b["texts"])
     if (t["text"].get<std::string>().rfind("taps 2  releases 2  holds 4#keys 7", 0) == 0) counted = true;
   EXPECT_TRUE(counted) << second;
+  EXPECT_FALSE(b.contains("kept"));
+}
+
+TEST(Script, StateOnTheKeypadNamesTheLevelWaitingUnderIt) {
+  TempDir save;
+  GameRun r = runGame("tap objStartNewGame\ntap objSafeDoor\nexpect scene rmKeyPad\nstate\nkey Escape\nstate\n", save.path());
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string first, second;
+  std::getline(lines, first);
+  std::getline(lines, second);
+  auto a = nlohmann::json::parse(first), b = nlohmann::json::parse(second);
+  EXPECT_EQ(a["scene"], "rmKeyPad");
+  EXPECT_EQ(a["kept"], "rm01");
+  EXPECT_EQ(b["scene"], "rm01");
+  EXPECT_FALSE(b.contains("kept"));
 }
 
 TEST(Script, ShotWritesAPng) {
