@@ -110,17 +110,10 @@ void World::resumeKept() {
   list_ = std::move(k->lastFrame);
   resumed_ = true;
   waitedMs_ += clockMs() - k->keptAtMs;
-  std::vector<Actor*> order;
+  std::vector<Actor*> all;
   for (auto& a : actors_)
-    if (!a->dead_) order.push_back(a.get());
-  std::stable_sort(order.begin(), order.end(), [this](Actor* a, Actor* b) {
-    return types_.find(a->type_)->startPriority < types_.find(b->type_)->startPriority;
-  });
-  for (Actor* a : order) {
-    if (changing()) break;
-    if (!a->dead_) a->onSceneResume();
-  }
-  purge();
+    if (!a->dead_) all.push_back(a.get());
+  inStartOrder(all, [](Actor& a) { a.onSceneResume(); });
 }
 
 // The kept scene will not be resumed: it ends as leaving it would have ended it, its actors
@@ -170,13 +163,19 @@ void World::enterScene(const std::string& name) {
   }
   joining_ = false;
   for (std::size_t i = firstNew; i < actors_.size(); ++i) actors_[i]->joined_ = true;
-  std::vector<Actor*> order = placed;
+  inStartOrder(placed, [](Actor& a) { a.onSceneStart(); });
+}
+
+// Runs f on each actor in rising start priority (directors first), then creation order, until
+// a scene change is asked.
+template <class F>
+void World::inStartOrder(std::vector<Actor*> order, F&& f) {
   std::stable_sort(order.begin(), order.end(), [this](Actor* a, Actor* b) {
     return types_.find(a->type_)->startPriority < types_.find(b->type_)->startPriority;
   });
   for (Actor* a : order) {
     if (changing()) break;
-    if (!a->dead_) a->onSceneStart();
+    if (!a->dead_) f(*a);
   }
   purge();
 }

@@ -190,6 +190,8 @@ class World {
   void purge();
   template <class F>
   void dispatch(F&& f);
+  template <class F>
+  void inStartOrder(std::vector<Actor*> order, F&& f);
 
   const ActorTypes& types_;
   const PictureBook& pictures_;

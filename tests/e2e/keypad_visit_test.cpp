@@ -7,7 +7,6 @@
 // the praise screen.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "core/game_values.h"
@@ -18,13 +17,6 @@
 
 namespace korvane {
 namespace {
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // What the player sees of a level, one line per actor and text. With `withoutDoor`, the door's
 // picture is left out (a green code opens it).
@@ -84,12 +76,8 @@ TEST_P(KeypadVisit, LeavesTheLevelExactlyAsItStoodThroughItsWalkthrough) {
   const int n = GetParam();
   testing::TestGame g;
   World& w = g.world();
-  std::string enter = "frames 2\n";
-  if (n > 1)
-    enter = "save CurrentLevel=" + std::to_string(n) + "\nsave LevelOpen" + std::to_string(n) +
-            "=1\nsave NewGame=1\n" + enter;
-  g.play(enter);
-  std::istringstream lines(readFile(std::string(KORVANE_TESTS_DIR) + "/e2e/levels/" + levelSceneName(n) + ".txt"));
+  g.readyForWalkthrough(n);
+  std::istringstream lines(testing::walkthroughText(n));
   std::string line;
   int lineNo = 0, visits = 0, ownVisits = 0;
   std::vector<std::string> beforeOwnVisit;  // the level as the walkthrough's own door tap found it
@@ -147,13 +135,7 @@ TEST_P(KeypadVisit, LeavesTheLevelExactlyAsItStoodThroughItsWalkthrough) {
   (void)ownVisits;
 }
 
-std::vector<int> everyLevel() {
-  std::vector<int> out;
-  for (int n = 1; n <= kLastLevel; ++n) out.push_back(n);
-  return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, KeypadVisit, ::testing::ValuesIn(everyLevel()),
+INSTANTIATE_TEST_SUITE_P(Levels, KeypadVisit, ::testing::ValuesIn(testing::everyLevel()),
                          [](const ::testing::TestParamInfo<int>& info) { return levelSceneName(info.param); });
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -19,13 +18,6 @@
 
 namespace korvane {
 namespace {
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // A shown actor whose type reacts to taps, releases or holds.
 bool takesTouch(World& w, Actor* a) {
@@ -111,15 +103,11 @@ class LevelTapTargets : public ::testing::TestWithParam<int> {};
 TEST_P(LevelTapTargets, AreFingertipSizedAndApartThroughItsWalkthrough) {
   const int n = GetParam();
   testing::TestGame g;
-  std::string enter = "frames 2\n";
-  if (n > 1)
-    enter = "save CurrentLevel=" + std::to_string(n) + "\nsave LevelOpen" + std::to_string(n) +
-            "=1\nsave NewGame=1\n" + enter;
-  g.play(enter);
+  g.readyForWalkthrough(n);
   std::set<std::string> small, shared;
   measure(g.world(), small);
   overlaps(g.world(), shared);
-  std::istringstream lines(readFile(std::string(KORVANE_TESTS_DIR) + "/e2e/levels/" + levelSceneName(n) + ".txt"));
+  std::istringstream lines(testing::walkthroughText(n));
   std::string line;
   while (std::getline(lines, line)) {
     g.play(line + "\n");
@@ -130,13 +118,7 @@ TEST_P(LevelTapTargets, AreFingertipSizedAndApartThroughItsWalkthrough) {
   EXPECT_TRUE(shared.empty()) << "overlapping targets:" << list(shared);
 }
 
-std::vector<int> everyLevel() {
-  std::vector<int> out;
-  for (int n = 1; n <= kLastLevel; ++n) out.push_back(n);
-  return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, LevelTapTargets, ::testing::ValuesIn(everyLevel()),
+INSTANTIATE_TEST_SUITE_P(Levels, LevelTapTargets, ::testing::ValuesIn(testing::everyLevel()),
                          [](const ::testing::TestParamInfo<int>& info) { return levelSceneName(info.param); });
 
 TEST(FlowTapTargets, LevelSelectIsFingertipSizedOnEveryPage) {

@@ -120,4 +120,25 @@ void TestGame::writeSave(const std::string& text) const {
   out << text;
 }
 
+void TestGame::readyForWalkthrough(int n) {
+  std::string enter = "frames 2\n";
+  if (n > 1)
+    enter = "save CurrentLevel=" + std::to_string(n) + "\nsave LevelOpen" + std::to_string(n) +
+            "=1\nsave NewGame=1\n" + enter;
+  play(enter);
+}
+
+std::vector<int> everyLevel() {
+  std::vector<int> out;
+  for (int n = 1; n <= kLastLevel; ++n) out.push_back(n);
+  return out;
+}
+
+std::string walkthroughText(int n) {
+  std::ifstream in(std::string(KORVANE_TESTS_DIR) + "/e2e/levels/" + levelSceneName(n) + ".txt");
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
 }  // namespace korvane::testing

@@ -42,6 +42,9 @@ class TestGame {
   // LevelOpen<n>=1 and NewGame=1, then `save` (lines KEY=VALUE, which may replace those three);
   // the game starts anew and Continue is tapped. Fails the test unless the level's scene is live.
   void enterLevel(int n, const std::string& save = "");
+  // Puts the game where level n's walkthrough begins: on the start screen, with Continue
+  // leading to level n as a fresh start.
+  void readyForWalkthrough(int n);
   // The texts drawn in the last frame, and the first one drawn with exactly this text (or null).
   std::vector<DrawCommand> textsDrawn() const;
   const DrawCommand* findText(const std::string& text) const;
@@ -51,5 +54,10 @@ class TestGame {
   std::string saveDir_;
   std::unique_ptr<GameApp> app_;
 };
+
+// Every level number, for tests run once a level.
+std::vector<int> everyLevel();
+// The text of level n's walkthrough, tests/e2e/levels/rmNN.txt ("" when there is none).
+std::string walkthroughText(int n);
 
 }  // namespace korvane::testing
