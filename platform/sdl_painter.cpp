@@ -250,6 +250,20 @@ bool decodePixels(const std::string& data, int width, int height, std::uint8_t* 
   return at == data.size();
 }
 
+namespace {
+
+// A font is opened once at load, so that a missing or broken font file stops the game there,
+// naming its line in fonts.txt, rather than leaving its texts out later without a word.
+void checkFontFile(const FontFace& f, const std::string& list, int lineNo, const std::string& file) {
+  std::ifstream probe(f.file);
+  if (!probe) throw ContentError::at(list, lineNo, "font file '" + file + "' is missing");
+  TTF_Font* font = TTF_OpenFont(f.file.c_str(), f.pixelSize);
+  if (!font) throw ContentError::at(list, lineNo, "font file '" + file + "' is not a font that can be read (" + TTF_GetError() + ")");
+  TTF_CloseFont(font);
+}
+
+}  // namespace
+
 SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::string& fontDir, double rasterScale)
     : r_(renderer), scale_(rasterScale) {
   if (!TTF_WasInit() && TTF_Init() != 0) throw ContentError::at(fontDir, 0, std::string("fonts: ") + TTF_GetError());
@@ -268,8 +282,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::string& fontDir, doubl
     FontFace f;
     f.file = fontDir + "/" + file;
     f.pixelSize = size;
-    std::ifstream probe(f.file);
-    if (!probe) throw ContentError::at(list, lineNo, "font file '" + file + "' is missing");
+    checkFontFile(f, list, lineNo, file);
     fonts_[name] = f;
   }
   if (fonts_.empty()) throw ContentError::at(list, 0, "no fonts are listed");
