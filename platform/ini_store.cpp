@@ -325,6 +325,13 @@ void unlockFolder(int fd) {
   if (fd >= 0) ::close(fd);
 }
 
+// The folder as the system knows it, whatever the spelling of its path ("dir", "dir/", a link).
+std::string folderIdentity(const std::string& folder) {
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0) return folder;
+  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+}
+
 // The file a write of `path` goes to: `path` itself, or where it leads when it is a symbolic
 // link (followed through further links, relative ones from the link's own folder), so that a
 // save file kept elsewhere through a link stays there and the link stays a link.
@@ -420,6 +427,8 @@ std::string whereWritten(const std::string& path) { return path; }
 
 int lockFolder(const std::string&) { return -2; }
 
+std::string folderIdentity(const std::string& folder) { return folder; }
+
 void unlockFolder(int) {}
 
 bool keepCopy(const std::string& from, const std::string& to) {
@@ -484,7 +493,7 @@ void forgetTold(const std::string& folder) {
 // A copy that finds the lock taken never writes that folder for the rest of its run, even once
 // the other copy has ended, since what it holds in memory may be older than what the other saved.
 struct FolderHold {
-  std::string folder;
+  std::string identity;
   int fd = -2;
   int users = 0;
 };
@@ -494,14 +503,17 @@ std::vector<FolderHold>& folderHolds() {
   return holds;
 }
 
-// True when this copy of the game may write the folder.
-bool holdFolder(const std::string& folder) {
+// True when this copy of the game may write the folder. `identity` is where the store keeps the
+// folder's identity for releaseFolder.
+bool holdFolder(const std::string& folder, std::string& identity) {
+  const std::string path = folder.empty() ? std::string(".") : folder;
+  identity = disk::folderIdentity(path);
   for (FolderHold& h : folderHolds())
-    if (h.folder == folder) {
+    if (h.identity == identity) {
       ++h.users;
       return h.fd != -1;
     }
-  FolderHold h{folder, disk::lockFolder(folder.empty() ? std::string(".") : folder), 1};
+  FolderHold h{identity, disk::lockFolder(path), 1};
   if (h.fd == -1)
     std::fprintf(stderr,
                  "korvane: another copy of the game is using the save folder %s; this one plays on without "
@@ -511,10 +523,10 @@ bool holdFolder(const std::string& folder) {
   return h.fd != -1;
 }
 
-void releaseFolder(const std::string& folder) {
+void releaseFolder(const std::string& identity) {
   auto& holds = folderHolds();
   for (std::size_t i = 0; i < holds.size(); ++i)
-    if (holds[i].folder == folder && --holds[i].users == 0) {
+    if (holds[i].identity == identity && --holds[i].users == 0) {
       disk::unlockFolder(holds[i].fd);
       holds.erase(holds.begin() + static_cast<std::ptrdiff_t>(i));
       return;
@@ -708,13 +720,18 @@ IniStore::IniStore(std::string folder, std::string fileName, std::string mainSec
     troubled(errno, folder_);
     return;
   }
-  holding_ = true;
-  otherCopy_ = !holdFolder(folder_);
-  if (otherCopy_) setTrouble(kOtherCopy);
+  hold();
 }
 
 IniStore::~IniStore() {
-  if (holding_) releaseFolder(folder_);
+  if (holding_) releaseFolder(folderIdentity_);
+}
+
+// Counts this store among the users of its folder, once the folder is there.
+void IniStore::hold() {
+  holding_ = true;
+  otherCopy_ = !holdFolder(folder_, folderIdentity_);
+  if (otherCopy_) setTrouble(kOtherCopy);
 }
 
 void IniStore::setWriteFaultHook(std::function<int()> failWith) { writeFaultHook_ = std::move(failWith); }
@@ -861,6 +878,10 @@ bool IniStore::save() {
   if (!disk::makeFolders(folder_)) {
     troubled(errno, folder_);
     return false;
+  }
+  if (!holding_) {  // the folder could not be made when the store was: it is there now
+    hold();
+    if (otherCopy_) return false;
   }
   if (!disk::writeSynced(temp, text)) {
     disk::removeFile(temp);

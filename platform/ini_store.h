@@ -140,6 +140,8 @@ class IniStore : public Store {
   void remember(Write w);
   bool otherCopy_ = false;        // another copy of the game holds the folder: nothing is written
   bool holding_ = false;          // this store counts among the folder's users
+  std::string folderIdentity_;
+  void hold();
   std::function<bool(WriteStep)> hook_;
   std::function<bool(const std::string&)> readHook_;
   std::function<int()> writeFaultHook_;

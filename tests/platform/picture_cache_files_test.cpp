@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -81,11 +80,6 @@ void countAllocations() {
       [](void* p) { realFree(p); });
 }
 
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 void putU32(std::string& bytes, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
@@ -141,7 +135,7 @@ TEST_P(PictureCacheFileTest, IsRemovedAndMadeAnewWithoutHangingOrAllocatingMore)
   std::vector<fs::path> files;
   for (const auto& f : fs::directory_iterator(cache_.path())) files.push_back(f.path());
   ASSERT_EQ(files.size(), 1u);
-  const std::string path = files[0].string(), good = slurp(path);
+  const std::string path = files[0].string(), good = testing::fileBytes(path);
   fs::remove(path);
   GetParam().make(path, good);
 

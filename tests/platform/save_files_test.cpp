@@ -10,9 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include "core/save_note.h"
@@ -24,16 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::TempDir;
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void spill(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
+constexpr auto slurp = testing::fileBytes;
+constexpr auto spill = testing::writeFileBytes;
 
 // Runs `work` in a child process that is stopped after a few seconds; true when it finished.
 bool finishesInTime(const std::function<void()>& work) {
@@ -236,8 +226,14 @@ TEST(SaveFilesTest, ASecondCopyOnTheSameFolderPlaysWithoutSaving) {
     }
     EXPECT_EQ(slurp(dir + "/Korvane.ini"), "[GameData]\nCurrentLevel=18\n");
   }
-  // Once the second copy has gone too, the next game saves again.
-  saveLevel(dir, 19);
+  // Once the second copy has gone too, the next game saves again, its stores sharing the
+  // folder however its path is spelled.
+  IniStore record(dir), settings(dir + "/", "Korvane-settings.ini", "Settings");
+  EXPECT_EQ(settings.saveTrouble(), "");
+  {
+    StoreGroup g(record);
+    g->writeNumber("CurrentLevel", 19);
+  }
   EXPECT_EQ(levelIn(dir), 19);
 }
 
