@@ -1,8 +1,10 @@
 #include "app/game_app.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/code_pictures.h"
 #include "app/demo.h"
 #include "flow/game_content.h"
 #include "app/registry.h"
@@ -14,6 +16,11 @@
 #include "settings.h"
 
 namespace korvane {
+
+namespace {
+// The actor that makes a scene a level: its safe, its home button, its keys.
+constexpr const char* kLevelFrameType = "objLevelDirector";
+}  // namespace
 
 std::string resolveContentDir(const std::string& option) {
   if (!option.empty()) return option;
@@ -54,6 +61,13 @@ GameApp::GameApp(const AppOptions& options) {
   for (int n = 1; n <= kLastLevel; ++n) needed.push_back(levelSceneName(n));
   for (const std::string& name : needed)
     if (!scenes_.find(name)) throw ContentError::at(contentDir_ + "/scenes/" + name + ".scene", 0, "the scene is missing");
+  // A level scene without the level frame would have no safe, no home button and no way out.
+  for (int n = 1; n <= kLastLevel; ++n) {
+    const SceneDef& level = *scenes_.find(levelSceneName(n));
+    if (std::none_of(level.actors.begin(), level.actors.end(), [](const Placement& p) { return p.type == kLevelFrameType; }))
+      throw ContentError::at(level.file, 1, std::string("a level scene places the level frame: a line '") + kLevelFrameType + " 0 0'");
+  }
+  checkPicturesNamed(pictures_, picturesNamedInCode(), contentDir_ + "/pictures");
   store_ = std::make_unique<IniStore>(saveDir_);
   settings_ = std::make_unique<IniStore>(saveDir_, kSettingsFile, "Settings");
   if (options.headless) {

@@ -75,9 +75,11 @@ int main(int argc, char** argv) {
   std::string hintsFile;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    // Every value names a file or a folder: an empty one is a mistake, never "the usual place".
     auto value = [&](const char* name) -> std::string {
-      if (i + 1 >= argc) {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') {
         std::cerr << "korvane: " << name << " needs a value\n";
+        usage(std::cerr);
         std::exit(2);
       }
       return argv[++i];

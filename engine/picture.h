@@ -4,6 +4,7 @@
 // the backend rasterises a picture the first time it is painted and keeps it.
 #include <map>
 #include <string>
+#include <vector>
 
 namespace korvane {
 
@@ -29,6 +30,24 @@ class PictureBook {
  private:
   std::map<std::string, PictureInfo> pictures_;
 };
+
+// A picture named in the game's code, and where.
+struct NamedPicture {
+  const char* name;
+  const char* file;
+  int line;
+};
+
+// A ContentError at the file and line of the first picture named that the book lacks, so that
+// a picture only the code names is missed at load, not when it is first shown. A name that
+// begins the names of pictures in the book ("sprBlock" of "sprBlock1") is the start of a name
+// the code completes, and passes.
+void checkPicturesNamed(const PictureBook& book, const std::vector<NamedPicture>& named, const std::string& folder);
+
+// Reads the whole of one SVG text as the rasteriser will: a ContentError at file:line for a
+// broken body (an element not closed, an attribute not quoted) and for what it would not draw
+// or would draw wrong (<text>, <use>, clip paths, filters, rgba() and colour names).
+void checkSvgBody(const std::string& svgText, const std::string& file);
 
 // Reads the header of one SVG text: width, height and data-origin. Throws ContentError.
 PictureInfo parsePictureHeader(const std::string& svgText, const std::string& name,

@@ -17,6 +17,7 @@
 #define KORVANE_INI_POSIX 1
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #else
@@ -244,10 +245,8 @@ bool makeFolders(const std::string& folder) {
   return false;
 }
 
-// Writes the bytes to a fresh file and waits until they are on the disk.
-bool writeSynced(const std::string& path, std::string_view bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+// Writes the bytes to an open file, waits until they are on the disk and closes it.
+bool writeAllSynced(int fd, std::string_view bytes) {
   std::size_t done = 0;
   bool ok = true;
   while (ok && done < bytes.size()) {
@@ -257,8 +256,35 @@ bool writeSynced(const std::string& path, std::string_view bytes) {
     else done += static_cast<std::size_t>(w);
   }
   ok = ok && fullSync(fd);
+  int error = errno;
   ok = (::close(fd) == 0) && ok;
+  if (!ok && errno == 0) errno = error;
   return ok;
+}
+
+// A file just made for writing is a plain file of our own: one that is anything else (a pipe, a
+// device, a name shared with another file through a hard link) is never written.
+bool isOwnFreshFile(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return false;
+  if (S_ISREG(st.st_mode) && st.st_nlink == 1) return true;
+  errno = EEXIST;
+  return false;
+}
+
+// Writes the bytes to a file made new at `path` and waits until they are on the disk. Whatever
+// stood at `path` before (an old temporary file, a link, a pipe) is removed first, never
+// followed or written into: a link's target and a hard link's other names keep what they hold.
+bool writeSynced(const std::string& path, std::string_view bytes) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(path.c_str());
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  if (!isOwnFreshFile(fd)) {
+    ::close(fd);
+    return false;
+  }
+  return writeAllSynced(fd, bytes);
 }
 
 bool replace(const std::string& from, const std::string& to) {
@@ -270,13 +296,58 @@ void removeFile(const std::string& path) { ::unlink(path.c_str()); }
 // Writes the bytes to a fresh file named after `pattern` (its last six characters XXXXXX made
 // unique) and syncs it; `made` is its name.
 bool writeSyncedUnique(std::string pattern, std::string_view bytes, std::string& made) {
-  int fd = ::mkstemp(pattern.data());
+  int fd = ::mkstemp(pattern.data());  // O_CREAT | O_EXCL: always a new file
   if (fd < 0) return false;
-  ::close(fd);
   made = pattern;
-  if (writeSynced(made, bytes)) return true;
+  if (!isOwnFreshFile(fd)) ::close(fd);
+  else if (writeAllSynced(fd, bytes)) return true;
   ::unlink(made.c_str());
   return false;
+}
+
+// Takes the advisory lock on the save folder itself for as long as the returned descriptor stays
+// open (the folder, not a file in it: a first run that saves nothing leaves nothing behind):
+// -1 when another program holds it, -2 when no lock can be had there (a system without them), in
+// which case the game saves as it always has.
+int lockFolder(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -2;
+  int r;
+  while ((r = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  }
+  if (r == 0) return fd;
+  int error = errno;
+  ::close(fd);
+  return error == EWOULDBLOCK ? -1 : -2;
+}
+
+void unlockFolder(int fd) {
+  if (fd >= 0) ::close(fd);
+}
+
+// The folder as the system knows it, whatever the spelling of its path ("dir", "dir/", a link).
+std::string folderIdentity(const std::string& folder) {
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0) return folder;
+  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+}
+
+// The file a write of `path` goes to: `path` itself, or where it leads when it is a symbolic
+// link (followed through further links, relative ones from the link's own folder), so that a
+// save file kept elsewhere through a link stays there and the link stays a link.
+std::string whereWritten(const std::string& path) {
+  std::string at = path;
+  for (int hops = 0; hops < 16; ++hops) {
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+    std::string to(4096, '\0');
+    ssize_t n = ::readlink(at.c_str(), to.data(), to.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= to.size()) return at;
+    to.resize(static_cast<std::size_t>(n));
+    std::size_t slash = at.rfind('/');
+    at = (to.front() == '/' || slash == std::string::npos) ? to : at.substr(0, slash + 1) + to;
+  }
+  return at;
 }
 
 // Makes `to` a whole copy of `from` without `from` ever going missing: a hard link where the
@@ -352,6 +423,14 @@ bool writeSyncedUnique(std::string pattern, std::string_view bytes, std::string&
   return false;
 }
 
+std::string whereWritten(const std::string& path) { return path; }
+
+int lockFolder(const std::string&) { return -2; }
+
+std::string folderIdentity(const std::string& folder) { return folder; }
+
+void unlockFolder(int) {}
+
 bool keepCopy(const std::string& from, const std::string& to) {
   std::string bytes;
   const std::string temp = to + ".tmp";
@@ -407,6 +486,51 @@ void forgetTold(const std::string& folder) {
   auto& told = foldersTold();
   for (std::size_t i = told.size(); i-- > 0;)
     if (told[i].first == folder) told.erase(told.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+// One game per save folder: the first copy holds the lock on the save folder for as long as any
+// of its stores is open on it (the save record and the settings share it).
+// A copy that finds the lock taken never writes that folder for the rest of its run, even once
+// the other copy has ended, since what it holds in memory may be older than what the other saved.
+struct FolderHold {
+  std::string identity;
+  int fd = -2;
+  int users = 0;
+};
+
+std::vector<FolderHold>& folderHolds() {
+  static std::vector<FolderHold> holds;
+  return holds;
+}
+
+// True when this copy of the game may write the folder. `identity` is where the store keeps the
+// folder's identity for releaseFolder.
+bool holdFolder(const std::string& folder, std::string& identity) {
+  const std::string path = folder.empty() ? std::string(".") : folder;
+  identity = disk::folderIdentity(path);
+  for (FolderHold& h : folderHolds())
+    if (h.identity == identity) {
+      ++h.users;
+      return h.fd != -1;
+    }
+  FolderHold h{identity, disk::lockFolder(path), 1};
+  if (h.fd == -1)
+    std::fprintf(stderr,
+                 "korvane: another copy of the game is using the save folder %s; this one plays on without "
+                 "saving, so that the other copy's progress is kept\n",
+                 folder.c_str());
+  folderHolds().push_back(h);
+  return h.fd != -1;
+}
+
+void releaseFolder(const std::string& identity) {
+  auto& holds = folderHolds();
+  for (std::size_t i = 0; i < holds.size(); ++i)
+    if (holds[i].identity == identity && --holds[i].users == 0) {
+      disk::unlockFolder(holds[i].fd);
+      holds.erase(holds.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
 }
 
 }  // namespace
@@ -592,7 +716,22 @@ IniStore::IniStore(std::string folder, std::string fileName, std::string mainSec
   path_ = folder_;
   if (!path_.empty() && path_.back() != '/') path_ += '/';
   path_ += fileName;
-  if (!disk::makeFolders(folder_)) troubled(errno, folder_);
+  if (!disk::makeFolders(folder_)) {
+    troubled(errno, folder_);
+    return;
+  }
+  hold();
+}
+
+IniStore::~IniStore() {
+  if (holding_) releaseFolder(folderIdentity_);
+}
+
+// Counts this store among the users of its folder, once the folder is there.
+void IniStore::hold() {
+  holding_ = true;
+  otherCopy_ = !holdFolder(folder_, folderIdentity_);
+  if (otherCopy_) setTrouble(kOtherCopy);
 }
 
 void IniStore::setWriteFaultHook(std::function<int()> failWith) { writeFaultHook_ = std::move(failWith); }
@@ -668,6 +807,12 @@ void IniStore::load() {
   }
   std::string backup;
   disk::Read rb = disk::readFile(path_ + ".bak", backup, limit);
+  // A file with NUL bytes in it was damaged on the disk, not left half-written by the game: the
+  // player hears of it, since what the backup lacks is lost.
+  if (r == disk::Read::Done && main.find('\0') != std::string::npos)
+    std::fprintf(stderr, "korvane: the save file %s is damaged (it holds NUL bytes); %s\n", path_.c_str(),
+                 usable(rb, backup) ? "playing on from its backup, which may be a little older"
+                                    : "reading what is left of it");
   if (usable(rb, backup)) doc_ = IniDocument::parse(backup, section_);
   else if (r == disk::Read::Done) doc_ = IniDocument::parse(main, section_);
   else if (rb == disk::Read::Done) doc_ = IniDocument::parse(backup, section_);
@@ -714,9 +859,12 @@ bool IniStore::mainMayBeWritten() {
 //      copy) put in place with one rename, so the current file stays where it is;
 //   3. the temporary file is renamed over Korvane.ini in one step, and the folder synced.
 bool IniStore::save() {
+  if (otherCopy_) return false;
   if (!mainMayBeWritten()) return false;
   const std::string text = doc_.serialise();
-  std::string temp = path_ + ".tmp";
+  // A save file that is a link is written where it leads; its backup stays beside the link.
+  const std::string target = disk::whereWritten(path_);
+  std::string temp = target + ".tmp";
   auto carryOn = [this](WriteStep step) { return !hook_ || hook_(step); };
 
   // Nothing below touches the file in place until the new text is whole on the disk, so a
@@ -731,18 +879,22 @@ bool IniStore::save() {
     troubled(errno, folder_);
     return false;
   }
+  if (!holding_) {  // the folder could not be made when the store was: it is there now
+    hold();
+    if (otherCopy_) return false;
+  }
   if (!disk::writeSynced(temp, text)) {
     disk::removeFile(temp);
     errno = 0;
-    if (!disk::writeSyncedUnique(path_ + ".tmp-XXXXXX", text, temp)) {
+    if (!disk::writeSyncedUnique(target + ".tmp-XXXXXX", text, temp)) {
       troubled(errno, path_);
       return false;
     }
   }
   if (!carryOn(WriteStep::TempSynced)) return false;
-  if (mainGood_) disk::keepCopy(path_, path_ + ".bak");
+  if (mainGood_) disk::keepCopy(target, path_ + ".bak");
   if (!carryOn(WriteStep::OldKeptAsBackup)) return false;
-  if (!disk::replace(temp, path_)) {
+  if (!disk::replace(temp, target)) {
     int error = errno;
     disk::removeFile(temp);
     troubled(error, path_);
@@ -751,7 +903,10 @@ bool IniStore::save() {
   mainGood_ = true;
   untroubled();
   if (!carryOn(WriteStep::NewInPlace)) return false;
-  return disk::syncFolder(folder_);
+  std::size_t slash = target.rfind('/');
+  bool synced = disk::syncFolder(target == path_ ? folder_ : slash == std::string::npos ? "." : target.substr(0, slash + 1));
+  if (target != path_) disk::syncFolder(folder_);  // the backup beside the link
+  return synced;
 }
 
 void IniStore::open() {
@@ -771,13 +926,24 @@ std::string IniStore::readText(std::string_view key, std::string_view fallback) 
 void IniStore::writeNumber(std::string_view key, double value) {
   if (!loaded_) load();
   if (doc_.writeNumber(key, value)) dirty_ = true;
-  if (unreadable_) meanwhile_.push_back({std::string(key), true, value, {}});
+  if (unreadable_) remember({std::string(key), true, value, {}});
 }
 
 void IniStore::writeText(std::string_view key, std::string_view value) {
   if (!loaded_) load();
   if (doc_.writeText(key, value)) dirty_ = true;
-  if (unreadable_) meanwhile_.push_back({std::string(key), false, 0, std::string(value)});
+  if (unreadable_) remember({std::string(key), false, 0, std::string(value)});
+}
+
+// Only the last write of each key is laid over the file once it reads again, so a key written
+// at every frame is kept once however long the file stays unreadable.
+void IniStore::remember(Write w) {
+  for (Write& held : meanwhile_)
+    if (sameNoCase(held.key, w.key)) {
+      held = std::move(w);
+      return;
+    }
+  meanwhile_.push_back(std::move(w));
 }
 
 void IniStore::setReadFaultHook(std::function<bool(const std::string&)> canRead) { readHook_ = std::move(canRead); }

@@ -73,8 +73,18 @@ class IniStore : public Store {
  public:
   // The file is folder + "/" + fileName, its keys in section mainSection; folder is created if
   // missing. The save record is the default; the game's own settings use another file.
+  //
+  // One copy of the game writes a folder at a time: the first store opened on it takes an
+  // advisory lock on the folder. A store of a second copy finds it taken, says so once on
+  // standard error, and never writes the folder for the rest of its run; its saveTrouble tells
+  // the player that this copy is not saving.
   explicit IniStore(std::string folder, std::string fileName = "Korvane.ini", std::string mainSection = "GameData");
+  ~IniStore() override;
+  IniStore(const IniStore&) = delete;
+  IniStore& operator=(const IniStore&) = delete;
   const std::string& path() const;
+  // The save trouble of a copy that found another copy of the game on its save folder.
+  static constexpr const char* kOtherCopy = "another copy of the game is open";
 
   void open() override;
   double readNumber(std::string_view key, double fallback) override;
@@ -126,7 +136,12 @@ class IniStore : public Store {
   bool unreadable_ = false;       // the main file exists but could not be read: nothing is written over it
   bool toldUnreadable_ = false;
   std::string readError_;
-  std::vector<Write> meanwhile_;  // writes made while the main file could not be read
+  std::vector<Write> meanwhile_;  // writes made while the main file could not be read, the last one of each key
+  void remember(Write w);
+  bool otherCopy_ = false;        // another copy of the game holds the folder: nothing is written
+  bool holding_ = false;          // this store counts among the folder's users
+  std::string folderIdentity_;
+  void hold();
   std::function<bool(WriteStep)> hook_;
   std::function<bool(const std::string&)> readHook_;
   std::function<int()> writeFaultHook_;

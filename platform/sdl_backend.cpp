@@ -35,11 +35,27 @@ std::string saveDirIn(const std::string& folder) {
   return folder;
 }
 
+namespace {
+
+// Where SDL keeps the per-user folder: $XDG_DATA_HOME/Korvane, else ~/.local/share/Korvane.
+std::string usualSaveDir() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && xdg[0] != '\0') return std::string(xdg) + "/Korvane";
+  const char* home = std::getenv("HOME");
+  if (home && home[0] != '\0') return std::string(home) + "/.local/share/Korvane";
+  // No home at all: a folder that can never be made (not even by root), so the trouble is told.
+  return "/dev/null/Korvane";
+}
+
+}  // namespace
+
 std::string defaultSaveDir() {
   // No organisation: the folder is named once (~/.local/share/Korvane on Linux).
   char* p = SDL_GetPrefPath("", "Korvane");
-  if (!p) return ".";
-  std::string dir = p;
+  // SDL gives none when it cannot make the folder (a read-only home): the game still names the
+  // usual folder, and the save record tells the player it cannot be saved there. The working
+  // folder is never used in its place.
+  std::string dir = p ? std::string(p) : usualSaveDir();
   SDL_free(p);
   while (dir.size() > 1 && (dir.back() == '/' || dir.back() == '\\')) dir.pop_back();
   return saveDirIn(dir);

@@ -1,11 +1,15 @@
 #include "platform/sdl_painter.h"
 
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <thread>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -91,6 +95,54 @@ std::string cacheFileName(const std::string& folder, const PictureInfo& p, doubl
   std::string name;
   for (char c : p.name) name += (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-') ? c : '_';
   return folder + "/" + name + "@" + std::to_string(std::lround(scale * 100)) + ".px";
+}
+
+// The pixel sides a picture of `side` pixels has at `scale`, give or take the rasteriser's rounding.
+bool plausibleSide(std::uint64_t got, double side, double scale) {
+  double want = side * scale;
+  return static_cast<double>(got) >= std::floor(want) - 1 && static_cast<double>(got) <= std::ceil(want) + 1;
+}
+
+// What a cache file holds once it is known to be one made for this picture: its pixel data, or
+// "" when there is none to use. A file is never trusted for its size or kind: it is opened
+// without following a link and without waiting (a pipe or a device in its place cannot hang or
+// flood the game), must be a plain file no bigger than the largest coding of the picture, and
+// its header must give the key and the size the picture has at this scale before anything is
+// allocated for it. A file that fails is removed, so the picture is made and kept anew.
+std::string readCacheFile(const std::string& path, std::uint64_t key, const PictureInfo& p, double scale) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT) ::unlink(path.c_str());  // a link (or worse) where a cache file belongs
+    return {};
+  }
+  // The most bytes a picture of this size codes to: five a pixel (a tag and four channels).
+  const double pixels = (std::ceil(p.width * scale) + 1) * (std::ceil(p.height * scale) + 1);
+  const double most = static_cast<double>(kCacheHeader) + 5 * pixels;
+  struct stat st {};
+  std::string data;
+  bool good = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= static_cast<off_t>(kCacheHeader) &&
+              static_cast<double>(st.st_size) <= most;
+  if (good) {
+    data.resize(kCacheHeader);
+    good = ::read(fd, data.data(), kCacheHeader) == static_cast<ssize_t>(kCacheHeader) &&
+           std::memcmp(data.data(), kCacheMagic, 4) == 0 && getLE(data, 4, 8) == key &&
+           plausibleSide(getLE(data, 12, 4), p.width, scale) && plausibleSide(getLE(data, 16, 4), p.height, scale);
+  }
+  if (good) {
+    data.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t got = kCacheHeader;
+    while (got < data.size()) {
+      ssize_t r = ::read(fd, data.data() + got, data.size() - got);
+      if (r < 0 && errno == EINTR) continue;
+      if (r <= 0) break;
+      got += static_cast<std::size_t>(r);
+    }
+    good = got == data.size();
+  }
+  ::close(fd);
+  if (good) return data;
+  ::unlink(path.c_str());
+  return {};
 }
 
 }  // namespace
@@ -198,6 +250,20 @@ bool decodePixels(const std::string& data, int width, int height, std::uint8_t* 
   return at == data.size();
 }
 
+namespace {
+
+// A font is opened once at load, so that a missing or broken font file stops the game there,
+// naming its line in fonts.txt, rather than leaving its texts out later without a word.
+void checkFontFile(const FontFace& f, const std::string& list, int lineNo, const std::string& file) {
+  std::ifstream probe(f.file);
+  if (!probe) throw ContentError::at(list, lineNo, "font file '" + file + "' is missing");
+  TTF_Font* font = TTF_OpenFont(f.file.c_str(), f.pixelSize);
+  if (!font) throw ContentError::at(list, lineNo, "font file '" + file + "' is not a font that can be read (" + TTF_GetError() + ")");
+  TTF_CloseFont(font);
+}
+
+}  // namespace
+
 SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::string& fontDir, double rasterScale)
     : r_(renderer), scale_(rasterScale) {
   if (!TTF_WasInit() && TTF_Init() != 0) throw ContentError::at(fontDir, 0, std::string("fonts: ") + TTF_GetError());
@@ -216,8 +282,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::string& fontDir, doubl
     FontFace f;
     f.file = fontDir + "/" + file;
     f.pixelSize = size;
-    std::ifstream probe(f.file);
-    if (!probe) throw ContentError::at(list, lineNo, "font file '" + file + "' is missing");
+    checkFontFile(f, list, lineNo, file);
     fonts_[name] = f;
   }
   if (fonts_.empty()) throw ContentError::at(list, 0, "no fonts are listed");
@@ -265,8 +330,8 @@ SDL_Surface* SdlPainter::loadPicture(const PictureInfo& p, bool& fromDisk) const
                             std::to_string(img->minor) + '.' + std::to_string(img->patch));
   std::string cached = diskCache_.empty() ? std::string() : cacheFileName(diskCache_, p, scale_);
   if (!cached.empty()) {
-    std::string data = readFile(cached);
-    if (data.size() >= kCacheHeader && std::memcmp(data.data(), kCacheMagic, 4) == 0 && getLE(data, 4, 8) == key) {
+    std::string data = readCacheFile(cached, key, p, scale_);
+    if (!data.empty()) {
       auto w = static_cast<int>(getLE(data, 12, 4)), h = static_cast<int>(getLE(data, 16, 4));
       if (w > 0 && h > 0 && w <= 4 * kMaxPictureSide && h <= 4 * kMaxPictureSide) {
         if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)) {

@@ -11,6 +11,7 @@
 #include "engine/picture.h"
 #include "flow/answer_rules.h"
 #include "flow/hints_page.h"
+#include "platform/sdl_backend.h"
 #include "support/test_game.h"
 
 namespace korvane {
@@ -127,6 +128,7 @@ TEST(Content, BrokenContentStopsTheGameAtLoadNamingTheFile) {
     const char* message;
   };
   const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" ";
+  auto body = [](const std::string& inside) { return "width=\"10\" height=\"10\">\n" + inside + "\n</svg>\n"; };
   const Case cases[] = {
       {"a level scene missing", [](ContentCopy& c) { c.remove("scenes/rm37.scene"); }, "rm37.scene:0:", "missing"},
       {"the keypad missing", [](ContentCopy& c) { c.remove("scenes/rmKeyPad.scene"); }, "rmKeyPad.scene:0:", "missing"},
@@ -154,6 +156,37 @@ TEST(Content, BrokenContentStopsTheGameAtLoadNamingTheFile) {
        "rmLevelSelect.scene:2:", "'lev' must be from 1 to 100, not 1e308"},
       {"a huge scene", [](ContentCopy& c) { c.put("scenes/rm41.scene", "size 5000 5000\nobjLevelDirector 0 0\n"); },
        "rm41.scene:1:", "at most 4096"},
+      {"an empty level scene", [](ContentCopy& c) { c.put("scenes/rm05.scene", ""); }, "rm05.scene:1:",
+       "places the level frame"},
+      {"a picture only the code names", [](ContentCopy& c) { c.remove("pictures/sprSafeDoorOpen.svg"); }, ".cpp:",
+       "the code names the picture 'sprSafeDoorOpen', but"},
+      {"a broken font", [](ContentCopy& c) { c.put("fonts/DejaVuSans.ttf", "not a font at all"); }, "fonts.txt:2:",
+       "'DejaVuSans.ttf' is not a font that can be read"},
+      {"text in a picture", [&](ContentCopy& c) { c.put("pictures/sprBad.svg", svg + body("<text>25</text>")); },
+       "sprBad.svg:2:", "<text> is not drawn"},
+      {"a reused shape", [&](ContentCopy& c) { c.put("pictures/sprBad.svg", svg + body("<use href=\"#a\"/>")); },
+       "sprBad.svg:2:", "<use> is not drawn"},
+      {"a clip path",
+       [&](ContentCopy& c) { c.put("pictures/sprBad.svg", svg + body("<rect width=\"4\" height=\"4\" clip-path=\"url(#c)\"/>")); },
+       "sprBad.svg:2:", "clip-path is not drawn"},
+      {"a filter", [&](ContentCopy& c) { c.put("pictures/sprBad.svg", svg + body("<filter id=\"f\"></filter>")); },
+       "sprBad.svg:2:", "filters are not drawn"},
+      {"an rgba colour",
+       [&](ContentCopy& c) { c.put("pictures/sprBad.svg", svg + body("<rect fill=\"rgba(0,0,0,0.5)\"/>")); },
+       "sprBad.svg:2:", "rgba() is not drawn"},
+      {"a colour name", [&](ContentCopy& c) { c.put("pictures/sprBad.svg", svg + body("<rect stroke=\"red\"/>")); },
+       "sprBad.svg:2:", "stroke 'red' is not drawn"},
+      {"a colour name in a style",
+       [&](ContentCopy& c) { c.put("pictures/sprBad.svg", svg + body("<rect style=\"opacity:1; fill: teal\"/>")); },
+       "sprBad.svg:2:", "fill 'teal' is not drawn"},
+      {"an element not closed", [&](ContentCopy& c) { c.put("pictures/sprBad.svg", svg + body("<g>\n<rect/>")); },
+       "sprBad.svg:2:", "the <g> element is not closed"},
+      {"elements closed out of order", [&](ContentCopy& c) { c.put("pictures/sprBad.svg", svg + body("<g><defs></g>")); },
+       "sprBad.svg:2:", "the <defs> element is not closed before </g>"},
+      {"an attribute not quoted", [&](ContentCopy& c) { c.put("pictures/sprBad.svg", svg + body("<rect x=4/>")); },
+       "sprBad.svg:2:", "attribute x is not quoted"},
+      {"a cut-off picture", [&](ContentCopy& c) { c.put("pictures/sprBad.svg", svg + "width=\"10\" height=\"10\">\n<rect x=\"1"); },
+       "sprBad.svg:2:", "attribute x is not closed"},
   };
   for (const Case& c : cases) {
     ContentCopy content;
@@ -165,6 +198,7 @@ TEST(Content, BrokenContentStopsTheGameAtLoadNamingTheFile) {
     o.headless = true;
     try {
       GameApp app(o);
+      Screenshooter painter(app.contentDir() + "/fonts", 80, 60);  // the fonts load with the first painter
       ADD_FAILURE() << c.what << ": the game loaded";
     } catch (const ContentError& e) {
       std::string m = e.what();

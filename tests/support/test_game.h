@@ -23,6 +23,10 @@ class TempDir {
   std::string path_;
 };
 
+// The whole of a file ("" when it cannot be read), and a file made to hold exactly these bytes.
+std::string fileBytes(const std::string& path);
+void writeFileBytes(const std::string& path, const std::string& bytes);
+
 class TestGame {
  public:
   explicit TestGame(const std::string& saveDir = "");
