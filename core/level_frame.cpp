@@ -5,6 +5,7 @@
 #include "core/save_keys.h"
 #include "core/save_note.h"
 #include "engine/world.h"
+#include "flow/hint_card.h"
 
 namespace korvane {
 
@@ -14,6 +15,8 @@ constexpr const char* kDoorClosed = "sprSafeDoorClose";
 constexpr const char* kDoorOpen = "sprSafeDoorOpen";
 // The door's swing when it opens: drawing only, over this many frames.
 constexpr int kSwingFrames = 8;
+// How far below the safe's reference point the hint button's centre stands.
+constexpr double kHintButtonDrop = 126;
 
 // The player's mute, read from the settings file once per run.
 struct SoundValues {
@@ -82,6 +85,9 @@ class LevelDirector : public Actor {
     w.create("objSafe", safeX, safeY);
     w.create("objSafeDoor", safeX, safeY);
     w.create("obJReset", homeX - 20, safeY - pictureHeight(w, "sprReset") + 10);
+    // The hint button stands left of the safe, under the reset button, clear of the safe's picture.
+    w.create("objHintButton", safeX - pictureWidth(w, "sprSafe") / 2 - pictureWidth(w, "sprHint") / 2 - 2,
+             safeY + kHintButtonDrop);
     // 4. The door-open handshake.
     bool opened = false;
     const LevelBook& book = levelBook(w);
@@ -210,6 +216,17 @@ class SafeDoor : public Actor {
   int swing_ = -1;
 };
 
+// Opens the level's hint card; the level waits under it as it stands, as under the keypad.
+class HintButton : public Actor {
+ public:
+  void onCreate() override { depth = kFrameDepth; }
+  void onTap() override {
+    World& w = world();
+    playSound(w, sound::kButton);
+    w.visitScene(kHintCardScene);
+  }
+};
+
 class Reset : public Actor {
  public:
   void onCreate() override { depth = kFrameDepth; }
@@ -278,6 +295,7 @@ void registerLevelFrame(ActorTypes& types) {
   types.add<Safe>("objSafe", "sprSafe");
   types.add<SafeDoor>("objSafeDoor", kDoorClosed);
   types.add<Reset>("obJReset", "sprReset");
+  types.add<HintButton>("objHintButton", "sprHint");
 }
 
 }  // namespace korvane
