@@ -27,7 +27,8 @@ void setStar(World& w) {
   const std::string& display = w.values<GameValues>().display;
   std::string v = scrLevelAnswer(w, display);
   const RefusedCode& refused = w.values<RefusedCode>();
-  bool tried = refused.any && refused.display == display;
+  // A display without digits is no code: its star keeps its look whatever Go did.
+  bool tried = refused.any && refused.display == display && display.find_first_of("0123456789") != std::string::npos;
   star->setPicture(v == "green"    ? "sprGreenStar"
                    : v == "yellow" ? "sprYellowStar"
                    : tried         ? "sprRedStarTried"
