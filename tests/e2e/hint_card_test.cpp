@@ -187,13 +187,7 @@ TEST_P(EveryHintCard, OpensAndKeepsEveryTextInsideTheCard) {
   EXPECT_EQ(g.world().sceneName(), levelSceneName(n));
 }
 
-std::vector<int> everyLevel() {
-  std::vector<int> out;
-  for (int n = 1; n <= kLastLevel; ++n) out.push_back(n);
-  return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, EveryHintCard, ::testing::ValuesIn(everyLevel()),
+INSTANTIATE_TEST_SUITE_P(Levels, EveryHintCard, ::testing::ValuesIn(testing::everyLevel()),
                          [](const ::testing::TestParamInfo<int>& info) { return levelSceneName(info.param); });
 
 TEST(HintCardText, WrapsAtBlanksWithinTheWidthAndBreaksAWordTooLong) {

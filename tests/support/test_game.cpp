@@ -51,6 +51,12 @@ void TestGame::restart() {
   app_->world().start(kFirstScene);
 }
 
+std::vector<int> everyLevel() {
+  std::vector<int> out;
+  for (int n = 1; n <= kLastLevel; ++n) out.push_back(n);
+  return out;
+}
+
 std::string TestGame::play(const std::string& script) {
   std::istringstream in(script);
   std::ostringstream out, err;

@@ -23,6 +23,9 @@ class TempDir {
   std::string path_;
 };
 
+// Every level's number, 1 to the last, for tests run once per level.
+std::vector<int> everyLevel();
+
 class TestGame {
  public:
   explicit TestGame(const std::string& saveDir = "");
