@@ -1,5 +1,7 @@
 #include "core/level_frame.h"
 
+#include <utility>
+
 #include "core/game_values.h"
 #include "core/level_book.h"
 #include "core/save_keys.h"
@@ -108,6 +110,9 @@ class LevelDirector : public Actor {
   // the record is left as a return start leaves it. After a visit that followed an earlier
   // return (NewGame already 1) there is nothing to take: the door stays as it stood.
   void onSceneResume() override {
+    // Back from the hint card: no keypad was there to open the door, and a puzzle solved before
+    // the card keeps its record for a later return start.
+    if (std::exchange(hintsVisit_, false)) return;
     World& w = world();
     int level = w.values<GameValues>().level;
     double newGame;
@@ -121,6 +126,11 @@ class LevelDirector : public Actor {
   void onKey(const KeyEvent& k) override {
     if (k.code == 27) world().gotoScene("rm000_Start_Screen");
   }
+  // The hint button's visit is under way.
+  void visitHints() { hintsVisit_ = true; }
+
+ private:
+  bool hintsVisit_ = false;
 };
 
 class Home : public Actor {
@@ -223,6 +233,7 @@ class HintButton : public Actor {
   void onTap() override {
     World& w = world();
     playSound(w, sound::kButton);
+    if (auto* d = w.findAs<LevelDirector>("objLevelDirector")) d->visitHints();
     w.visitScene(kHintCardScene);
   }
 };

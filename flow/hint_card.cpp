@@ -193,7 +193,7 @@ class HintCard : public Actor {
  private:
   // Shows step `n` and keeps it as how far the player went.
   void reach(int n) {
-    if (n <= step_ && step_ > 0) return;
+    if (n <= step_) return;
     step_ = n;
     StoreGroup s(world().store());
     s->writeNumber(save::hintsKey(level_), step_);

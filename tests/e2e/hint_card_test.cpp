@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "core/game_values.h"
@@ -98,6 +99,28 @@ TEST(HintCard, StepsThroughTheEntryClosesOnTheLevelAsItStoodAndReopensWhereItWas
   EXPECT_EQ(g.saveValue(save::hintsKey(3)), "0");
   EXPECT_EQ(g.saveValue(save::hintsKey(4)), "0");
   EXPECT_EQ(sections(g.world()).size(), 1u);
+}
+
+// A puzzle solved before the card: closing the card takes nothing from the record and plays
+// nothing, so a later return start still shows the door open.
+TEST(HintCard, APuzzleSolvedBeforeTheCardKeepsItsRecord) {
+  TestGame g;
+  g.writeSave("[GameData]\nCurrentLevel=56\nLevelOpen56=1\n");
+  g.restart();
+  std::ifstream walk(std::string(KORVANE_TESTS_DIR) + "/e2e/levels/rm56.txt");
+  std::string line, lines;
+  while (std::getline(walk, line) && line != "tap objSafe") lines += line + "\n";
+  g.play(lines);
+  ASSERT_EQ(g.world().find("objSafeDoor")->pictureName(), "sprSafeDoorOpen");
+  const auto before = g.saveFile();
+  const std::string sounds = nlohmann::json::parse(g.play("state\n"))["sounds"].dump();
+  g.play("tap objHintButton\ntap objHintClose\n");
+  EXPECT_EQ(g.world().find("objSafeDoor")->pictureName(), "sprSafeDoorOpen");
+  auto after = g.saveFile();
+  after.erase(save::hintsKey(56));
+  EXPECT_EQ(after, before);
+  auto heard = nlohmann::json::parse(g.play("state\n"))["sounds"];
+  EXPECT_EQ(heard.size(), nlohmann::json::parse(sounds).size() + 2) << heard.dump() << ": the two buttons only";
 }
 
 // A damaged step in the record opens the card at a step it has: below 0 the first, above 3 the way.
