@@ -6,6 +6,7 @@
 #include "core/level_book.h"
 #include "core/level_frame.h"
 #include "engine/actor.h"
+#include "flow/hint_card.h"
 #include "flow/keypad.h"
 #include "flow/level_select.h"
 #include "flow/praise.h"
@@ -56,6 +57,7 @@ void registerGameTypes(ActorTypes& types, LevelBook& levels) {
   registerLevelFrame(types);
   registerStartScreen(types);
   registerKeypad(types);
+  registerHintCard(types);
   registerPraise(types);
   registerLevelSelect(types);
   // Scene interactions

@@ -1,10 +1,13 @@
 #include "core/level_frame.h"
 
+#include <utility>
+
 #include "core/game_values.h"
 #include "core/level_book.h"
 #include "core/save_keys.h"
 #include "core/save_note.h"
 #include "engine/world.h"
+#include "flow/hint_card.h"
 
 namespace korvane {
 
@@ -14,6 +17,8 @@ constexpr const char* kDoorClosed = "sprSafeDoorClose";
 constexpr const char* kDoorOpen = "sprSafeDoorOpen";
 // The door's swing when it opens: drawing only, over this many frames.
 constexpr int kSwingFrames = 8;
+// How far below the safe's reference point the hint button's centre stands.
+constexpr double kHintButtonDrop = 126;
 
 // The player's mute, read from the settings file once per run.
 struct SoundValues {
@@ -82,6 +87,9 @@ class LevelDirector : public Actor {
     w.create("objSafe", safeX, safeY);
     w.create("objSafeDoor", safeX, safeY);
     w.create("obJReset", homeX - 20, safeY - pictureHeight(w, "sprReset") + 10);
+    // The hint button stands left of the safe, under the reset button, clear of the safe's picture.
+    w.create("objHintButton", safeX - pictureWidth(w, "sprSafe") / 2 - pictureWidth(w, "sprHint") / 2 - 2,
+             safeY + kHintButtonDrop);
     // 4. The door-open handshake.
     bool opened = false;
     const LevelBook& book = levelBook(w);
@@ -102,6 +110,9 @@ class LevelDirector : public Actor {
   // the record is left as a return start leaves it. After a visit that followed an earlier
   // return (NewGame already 1) there is nothing to take: the door stays as it stood.
   void onSceneResume() override {
+    // Back from the hint card: no keypad was there to open the door, and a puzzle solved before
+    // the card keeps its record for a later return start.
+    if (std::exchange(hintsVisit_, false)) return;
     World& w = world();
     int level = w.values<GameValues>().level;
     double newGame;
@@ -115,6 +126,11 @@ class LevelDirector : public Actor {
   void onKey(const KeyEvent& k) override {
     if (k.code == 27) world().gotoScene("rm000_Start_Screen");
   }
+  // The hint button's visit is under way.
+  void visitHints() { hintsVisit_ = true; }
+
+ private:
+  bool hintsVisit_ = false;
 };
 
 class Home : public Actor {
@@ -210,6 +226,18 @@ class SafeDoor : public Actor {
   int swing_ = -1;
 };
 
+// Opens the level's hint card; the level waits under it as it stands, as under the keypad.
+class HintButton : public Actor {
+ public:
+  void onCreate() override { depth = kFrameDepth; }
+  void onTap() override {
+    World& w = world();
+    playSound(w, sound::kButton);
+    if (auto* d = w.findAs<LevelDirector>("objLevelDirector")) d->visitHints();
+    w.visitScene(kHintCardScene);
+  }
+};
+
 class Reset : public Actor {
  public:
   void onCreate() override { depth = kFrameDepth; }
@@ -278,6 +306,7 @@ void registerLevelFrame(ActorTypes& types) {
   types.add<Safe>("objSafe", "sprSafe");
   types.add<SafeDoor>("objSafeDoor", kDoorClosed);
   types.add<Reset>("obJReset", "sprReset");
+  types.add<HintButton>("objHintButton", "sprHint");
 }
 
 }  // namespace korvane

@@ -1,5 +1,5 @@
 #pragma once
-// The frame every level scene shares: the safe with its door, the home and reset buttons, the
+// The frame every level scene shares: the safe with its door, the home, reset and hint buttons, the
 // door-open handshake with the keypad, and markLevelSolved for the puzzles. Also the game's
 // sounds, which every scene plays through playSound.
 #include <string>
@@ -32,6 +32,7 @@ inline constexpr const char* kTile = "tile";      // a tile, disc or dial turned
 inline constexpr const char* kSwitch = "switch";  // a switch or toggle flipped
 inline constexpr const char* kPlace = "place";    // a piece placed or moved
 inline constexpr const char* kUnmute = "unmute";  // the sound switched back on
+inline constexpr const char* kLocked = "locked";  // a locked level tile tapped
 }  // namespace sound
 
 // Plays a sound unless the player has muted the game. Never waits.

@@ -18,6 +18,10 @@ inline const std::string kEightBlanks(8, ' ');
 // Level numbers are written without leading zeros: LevelOpen7, Level7.
 inline std::string levelOpenKey(int n) { return "LevelOpen" + std::to_string(n); }
 inline std::string levelKey(int n) { return "Level" + std::to_string(n); }
+// How far the player went on level N's hint card: 0 never opened, 1 the gentle hint, 2 the
+// stronger hint, 3 the way shown. Cleared by New game.
+inline std::string hintsKey(int n) { return "Hints" + std::to_string(n); }
+inline constexpr int kHintsWayShown = 3;
 
 }  // namespace korvane::save
 

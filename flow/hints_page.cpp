@@ -36,13 +36,16 @@ const char* const kHead = R"(<!DOCTYPE html>
              box-shadow: 4px 4px 0 #D9D2C3; }
   h2 { color: #2A9D8F; margin: 0.3em 0; font-size: 1.15em; }
   summary { cursor: pointer; color: #E76F51; font-weight: bold; margin: 0.3em 0; }
+  summary h2 { display: inline; }
+  details details { margin-left: 0.4em; }
   .how { background: #E9C46A; }
   .coming { background: #F4EBD9; border-style: dashed; }
 </style>
 </head>
 <body>
-<header><h1>KORVANE</h1><p>Hints for every safe. Each level starts with a nudge; open &ldquo;A stronger hint&rdquo; if
-you need more, and &ldquo;Show the way&rdquo; only if you are stuck.</p></header>
+<header><h1>KORVANE</h1><p>Hints for every safe, each level folded so that nothing shows before you ask. Open a
+level for its nudge, &ldquo;A stronger hint&rdquo; if you need more, and &ldquo;Show the way&rdquo; only if you are
+stuck. In the game, the bulb button beside the safe shows the same hints.</p></header>
 <main>
   <section class="how">
     <h2>How a level works</h2>
@@ -81,12 +84,12 @@ std::string hintsPage(const AnswerTable& table) {
     }
     if (comingFrom != 0) coming(out, comingFrom, n - 1);
     comingFrom = 0;
-    out += "  <section id=\"level" + std::to_string(n) + "\">\n";
-    out += "    <h2>Level " + twoDigits(n) + "</h2>\n";
+    out += "  <section id=\"level" + std::to_string(n) + "\"><details>\n";
+    out += "    <summary><h2>Level " + twoDigits(n) + "</h2></summary>\n";
     out += "    <p>" + escape(e->hints[0]) + "</p>\n";
     out += "    <details><summary>A stronger hint</summary><p>" + escape(e->hints[1]) + "</p></details>\n";
     out += "    <details><summary>Show the way</summary><p>" + escape(e->way) + "</p></details>\n";
-    out += "  </section>\n";
+    out += "  </details></section>\n";
   }
   if (comingFrom != 0) coming(out, comingFrom, AnswerTable::kLastLevel);
   return out + kTail;

@@ -14,11 +14,25 @@ namespace {
 
 constexpr std::size_t kDisplayLength = 8;
 
+// The display that was last refused on this visit: while it stands unchanged, a red star says
+// it was tried (a ring around it), where a display not yet tried shows the plain red star.
+struct RefusedCode {
+  bool any = false;
+  std::string display;
+};
+
 void setStar(World& w) {
   Actor* star = w.find("objStar");
   if (!star) return;
-  std::string v = scrLevelAnswer(w, w.values<GameValues>().display);
-  star->setPicture(v == "green" ? "sprGreenStar" : v == "yellow" ? "sprYellowStar" : "sprRedStar");
+  const std::string& display = w.values<GameValues>().display;
+  std::string v = scrLevelAnswer(w, display);
+  const RefusedCode& refused = w.values<RefusedCode>();
+  // A display without digits is no code: its star keeps its look whatever Go did.
+  bool tried = refused.any && refused.display == display && display.find_first_of("0123456789") != std::string::npos;
+  star->setPicture(v == "green"    ? "sprGreenStar"
+                   : v == "yellow" ? "sprYellowStar"
+                   : tried         ? "sprRedStarTried"
+                                   : "sprRedStar");
 }
 
 void shakeDisplay(World& w);
@@ -52,8 +66,10 @@ void pressKey(World& w, const std::string& key, bool shortEscape) {
       playSound(w, sound::kRight);
       w.gotoScene(levelSceneName(g.level));
     } else {
-      // Refused: nothing is written and the scene stays; the display shakes its head.
+      // Refused: nothing is written and the scene stays; the display shakes its head and its
+      // glass shows red with a cross for a second; the digits stay.
       playSound(w, sound::kWrong);
+      w.values<RefusedCode>() = {true, g.display};
       shakeDisplay(w);
     }
   } else {
@@ -89,7 +105,12 @@ class Display : public Actor {
     w.setAlign(HAlign::Right, VAlign::Middle);
     w.drawText(x + dx, y, w.values<GameValues>().display);
   }
-  void shake() { shake_ = kShakeFrames; }
+  void shake() {
+    shake_ = kShakeFrames;
+    setPicture(kRefusedPicture);
+    setTimer(0, kRefusedFrames);
+  }
+  void onTimer(int) override { setPicture("sprDisplay"); }
 
  private:
   int shake_ = 0;
@@ -115,6 +136,7 @@ class SafeDirector : public Actor {
       g.level = kept ? kept : levelFromRecord(s->readNumber(save::kCurrentLevel, save::kDefaultCurrentLevel));
       stored = s->readText(save::kCurrentCode, save::kDefaultCurrentCode);
     }
+    w.values<RefusedCode>() = {};
     g.display = displayFromStored(stored);
     setStar(w);
   }

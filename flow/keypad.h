@@ -19,6 +19,9 @@ std::string scrLevelAnswer(World& world, const std::string& display);
 // with this many frames still to draw (0 once it is over).
 inline constexpr int kShakeFrames = 8;
 double shakeOffset(int framesLeft);
+// The display's glass after a refused Go: red with a cross, for this many frames (a second).
+inline constexpr int kRefusedFrames = 30;
+inline constexpr const char* kRefusedPicture = "sprDisplayWrong";
 
 void registerKeypad(ActorTypes& types);
 

@@ -8,6 +8,7 @@
 #include "core/level_frame.h"
 #include "core/save_keys.h"
 #include "engine/world.h"
+#include "flow/keypad.h"
 
 namespace korvane {
 
@@ -19,9 +20,20 @@ constexpr double kFirstX = 190, kFirstY = 152, kPitchX = 84, kPitchY = 82;
 // Buttons of the other pages wait here, off the scene, where no tap can reach them.
 constexpr double kOffScene = -1000;
 
+// How long the note of a locked tile stays: two seconds.
+constexpr int kNoteFrames = 60;
+
 struct LevelSelectValues {
   int page = 0;
+  // The note over a tapped locked tile, while noteFrames runs.
+  std::string note;
+  double noteX = 0, noteY = 0;
+  int noteFrames = 0;
 };
+
+bool solvedInRecord(Store& s, int lev) {
+  return (lev == 1 || s.readNumber(save::levelOpenKey(lev), 0) == 1) && s.readNumber(save::levelOpenKey(lev + 1), 0) == 1;
+}
 
 class LevelButton : public Actor {
  public:
@@ -29,30 +41,47 @@ class LevelButton : public Actor {
     World& w = world();
     w.ads().hideAd(0);
     int lev = level();
-    double open, next;
+    double open, next, hints;
     {
       StoreGroup s(w.store());
       open = s->readNumber(save::levelOpenKey(lev), 0);
       next = s->readNumber(save::levelOpenKey(lev + 1), 0);
+      hints = s->readNumber(save::hintsKey(lev), 0);
     }
     if (lev > kLastLevel && !w.hasScene(levelSceneName(lev)))
       setPicture("sprLevelSoon");  // a button for a level still to come
     else
       setPicture(open == 1 || lev == 1 ? "sprLevelSelect" : "sprLevelLocked");
     solved_ = pictureName() == "sprLevelSelect" && next == 1;
+    wayShown_ = solved_ && hints == save::kHintsWayShown;
   }
   void onDraw() override {
-    drawSelf();
+    // A tapped locked tile shakes its head: drawing only, the button stays on its place.
+    double dx = shakeOffset(shake_);
+    if (shake_ > 0) --shake_;
     World& w = world();
+    if (const PictureInfo* p = picture()) w.drawPicture(p, x + dx, y, xscale, yscale, angle, alpha);
     w.setFont("fontA12");
     w.setColour(pictureName() == "sprLevelSelect" ? kBlack : Colour::fromHex(0x5C677D));
     w.setAlign(HAlign::Centre, VAlign::Middle);
-    w.drawText(x, y, std::to_string(level()), 1.7, 1.7);
+    w.drawText(x + dx, y, std::to_string(level()), 1.7, 1.7);
     if (solved_) w.drawPicture("sprLevelTick", x + 26, y - 26);
+    // Solved after the hint card showed the way: a small bulb beside the tick.
+    if (wayShown_) w.drawPicture("sprLevelWayShown", x - 4, y - 26);
   }
   void onTap() override {
-    if (pictureName() != "sprLevelSelect") return;
     World& w = world();
+    if (pictureName() != "sprLevelSelect") {
+      // Locked, or still to come: a shake, a soft knock, and what opens it.
+      shake_ = kShakeFrames;
+      playSound(w, sound::kLocked);
+      LevelSelectValues& v = w.values<LevelSelectValues>();
+      v.note = pictureName() == "sprLevelLocked" ? lockedNote(level()) : "Level " + std::to_string(level()) + " is coming soon";
+      v.noteX = std::clamp(x, 250.0, 550.0);
+      v.noteY = y - 56;
+      v.noteFrames = kNoteFrames;
+      return;
+    }
     int lev = level();
     {
       StoreGroup s(w.store());
@@ -65,14 +94,19 @@ class LevelButton : public Actor {
   }
   int level() const { return static_cast<int>(std::floor(setupNumber("lev", 1))); }  // 1 to 100, checked at load
   bool solved() const { return solved_; }
+  bool wayShown() const { return wayShown_; }
 
  private:
   bool solved_ = false;
+  bool wayShown_ = false;
+  int shake_ = 0;
 };
 
 // Shows one page: its buttons on the grid, every other button off the scene.
 void showPage(World& w, int page) {
-  w.values<LevelSelectValues>().page = page;
+  LevelSelectValues& v = w.values<LevelSelectValues>();
+  v.page = page;
+  v.noteFrames = 0;
   for (int k = 0; Actor* a = w.find("objLevelButton", k); ++k) {
     auto* b = dynamic_cast<LevelButton*>(a);
     if (!b) continue;
@@ -89,6 +123,12 @@ void showPage(World& w, int page) {
 // page's name, and takes the player back to the start screen on Escape.
 class LevelPages : public Actor {
  public:
+  // In front of the buttons: the note of a locked tile covers the row above it.
+  void onCreate() override { depth = -50; }
+  void onStep() override {
+    int& frames = world().values<LevelSelectValues>().noteFrames;
+    if (frames > 0) --frames;
+  }
   void onSceneStart() override {
     World& w = world();
     double current;
@@ -116,6 +156,13 @@ class LevelPages : public Actor {
     if (page == kLevelPages - 1) {
       w.setFont("fontA18");
       w.drawText(400, 340, "Levels 91 to 100: coming soon");
+    }
+    const LevelSelectValues& v = w.values<LevelSelectValues>();
+    if (v.noteFrames > 0) {
+      w.drawRect(v.noteX - 140, v.noteY - 22, 280, 44, Colour::fromHex(0xF4EBD9), Colour::fromHex(0x2B2D42));
+      w.setFont("fontA18");
+      w.setColour(Colour::fromHex(0x2B2D42));
+      w.drawText(v.noteX, v.noteY, v.note);
     }
   }
 
@@ -160,14 +207,20 @@ int levelsSolved(World& w) {
   // As the ticks of level select count them: an unlocked level whose next level is unlocked.
   int n = 0;
   StoreGroup s(w.store());
-  bool open = true;  // level 1 always is
-  for (int lev = 1; lev <= kLastLevel; ++lev) {
-    bool next = s->readNumber(save::levelOpenKey(lev + 1), 0) == 1;
-    if (open && next) ++n;
-    open = next;
-  }
+  for (int lev = 1; lev <= kLastLevel; ++lev)
+    if (solvedInRecord(w.store(), lev)) ++n;
   return n;
 }
+
+int levelsSolvedWithoutTheWay(World& w) {
+  int n = 0;
+  StoreGroup s(w.store());
+  for (int lev = 1; lev <= kLastLevel; ++lev)
+    if (solvedInRecord(w.store(), lev) && s->readNumber(save::hintsKey(lev), 0) != save::kHintsWayShown) ++n;
+  return n;
+}
+
+std::string lockedNote(int lev) { return "Solve level " + std::to_string(std::max(lev - 1, 1)) + " first"; }
 
 void registerLevelSelect(ActorTypes& types) {
   types.add<LevelButton>("objLevelButton", "sprLevelLocked", {{"lev", SetupKind::Number, 1, 100}});

@@ -1,6 +1,8 @@
 #pragma once
 // rmLevelSelect: a button for each level 1 to 100; unlocked ones start their level afresh. The
 // buttons stand in pages of 30, large enough for a fingertip; the page arrows turn the pages.
+#include <string>
+
 namespace korvane {
 
 class ActorTypes;
@@ -18,6 +20,10 @@ struct TilePlace {
 TilePlace tilePlace(int lev);
 // Levels solved so far: those of 1 to 90 that are unlocked and whose next level is unlocked too.
 int levelsSolved(World& world);
+// Of those, the levels whose hint card never showed the way.
+int levelsSolvedWithoutTheWay(World& world);
+// What a tap on a locked level's button tells: the level that opens it.
+std::string lockedNote(int lev);
 
 void registerLevelSelect(ActorTypes& types);
 

@@ -36,6 +36,7 @@ class StartScreenDirector : public Actor {
     w.values<GameValues>().level = 1;
     v.hintsNote.clear();
     solved_ = levelsSolved(w);
+    solvedOwnWay_ = levelsSolvedWithoutTheWay(w);
     slot_ = w.ads().addBanner(c.adUnitId, 1, 50, 0);
     w.ads().moveBanner(slot_, 50, w.ads().interfaceHeight() - w.ads().bannerHeight(slot_) - 50);
   }
@@ -57,7 +58,7 @@ class StartScreenDirector : public Actor {
     w.setColour(Colour::fromHex(0x2B2D42));
     w.drawText(x, y + 52, std::to_string(solved_) + " of " + std::to_string(kLastLevel), 1.2, 1.2);
     w.setFont("fontA12");
-    w.drawText(x, y + 73, "levels solved");
+    w.drawText(x, y + 73, progressLine(solved_, solvedOwnWay_));
     const std::string& note = w.values<StartScreenValues>().hintsNote;
     if (!note.empty()) {
       w.setFont("fontA12");
@@ -71,6 +72,7 @@ class StartScreenDirector : public Actor {
  private:
   int slot_ = -1;
   int solved_ = 0;
+  int solvedOwnWay_ = 0;
 };
 
 class StartNewGame : public CaptionButton {
@@ -84,6 +86,9 @@ class StartNewGame : public CaptionButton {
       s->writeNumber(save::kNewGame, 1);
       s->writeText(save::kCurrentCode, save::kNineBlanks);
       clearKeptKeys(levelBook(w), w.store(), kClearOnNewGame);
+      // How far the hint cards went starts again too; keys never written stay away.
+      for (int lev = 1; lev <= kLastLevel; ++lev)
+        if (s->readNumber(save::hintsKey(lev), 0) != 0) s->writeNumber(save::hintsKey(lev), 0);
     }
     w.values<GameValues>().level = 1;
     playSound(w, sound::kButton);
@@ -158,6 +163,11 @@ class Return : public Actor {
 };
 
 }  // namespace
+
+std::string progressLine(int solved, int withoutTheWay) {
+  if (solved == 0) return "levels solved";
+  return "levels solved, " + std::to_string(withoutTheWay) + " without the way";
+}
 
 std::string hintsUrlFor(World& w) {
   double n;

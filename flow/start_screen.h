@@ -12,4 +12,7 @@ void continueGame(World& world);
 // The hints page's address at the section of the level kept in CurrentLevel ("...#level12"),
 // when the page has a section for that level.
 std::string hintsUrlFor(World& world);
+// The line under the start screen's count of levels solved: how many of them were solved
+// without the hint card showing the way.
+std::string progressLine(int solved, int withoutTheWay);
 }  // namespace korvane

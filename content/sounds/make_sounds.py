@@ -100,6 +100,8 @@ SOUNDS = {
     "place": lambda: mix(tone(180, 0.09, 0.5, "sine", -60), noise(0.03, 0.2, 0.9, 5)),
     # A menu or frame button (new game, home, reset, the safe door to the keypad): a soft pop.
     "button": lambda: mix(tone(700, 0.06, 0.35, "sine", 250), noise(0.01, 0.1, 0.6, 6)),
+    # A locked level tile tapped: two soft low knocks.
+    "locked": lambda: seq(tone(260, 0.05, 0.3, "triangle", -60), silence(0.04), tone(220, 0.07, 0.3, "triangle", -60)),
     # The sound switched back on: one gentle note.
     "unmute": lambda: tone(988, 0.12, 0.3, "sine", 0, 0.003, 0.8),
 }

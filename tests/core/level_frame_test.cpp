@@ -22,9 +22,9 @@ TEST(LevelFrame, FrameActorsArePlacedByTheFormulasInOrder) {
   g.play("tap objStartNewGame\n");
   std::vector<std::string> types;
   for (Actor* a : g.world().actors()) types.push_back(a->type());
-  ASSERT_GE(types.size(), 5u);
-  EXPECT_EQ(std::vector<std::string>(types.end() - 4, types.end()),
-            (std::vector<std::string>{"objHome", "objSafe", "objSafeDoor", "obJReset"}));
+  ASSERT_GE(types.size(), 6u);
+  EXPECT_EQ(std::vector<std::string>(types.end() - 5, types.end()),
+            (std::vector<std::string>{"objHome", "objSafe", "objSafeDoor", "obJReset", "objHintButton"}));
   Actor* home = g.world().find("objHome");
   Actor* safe = g.world().find("objSafe");
   Actor* reset = g.world().find("obJReset");
@@ -37,6 +37,19 @@ TEST(LevelFrame, FrameActorsArePlacedByTheFormulasInOrder) {
   EXPECT_DOUBLE_EQ(safe->y, 410);
   EXPECT_DOUBLE_EQ(reset->x, home->x - 20);
   EXPECT_DOUBLE_EQ(reset->y, 410 - r->height + 10);
+  // The hint button: left of the safe's picture, clear of it, under the reset button.
+  Actor* hint = g.world().find("objHintButton");
+  double hl, ht, hr, hb, sl, st, sr, sb;
+  auto box = [](Actor* a, double& l, double& t, double& r2, double& b) {
+    l = a->x - a->picture()->originX, t = a->y - a->picture()->originY;
+    r2 = l + a->picture()->width, b = t + a->picture()->height;
+  };
+  box(hint, hl, ht, hr, hb);
+  box(safe, sl, st, sr, sb);
+  EXPECT_LT(hr, sl);
+  EXPECT_GT(ht, reset->y + r->height - r->originY);
+  EXPECT_LE(hb, 600);
+  EXPECT_GE(hr - hl, kSmallestTapTarget);
 }
 
 // The handshake table, one situation per case.

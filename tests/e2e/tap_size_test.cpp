@@ -2,7 +2,7 @@
 // sideways (kSmallestTapTarget scene pixels), and one tap must reach one target. Each level's
 // walkthrough is played a line at a time, and after every line each shown actor that reacts to
 // taps, releases or holds is measured and checked against the others; the flow scenes are
-// measured on the way, and level select on each of its pages.
+// measured on the way, level select on each of its pages and the hint card at each of its steps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -139,6 +139,25 @@ TEST(FlowTapTargets, LevelSelectIsFingertipSizedOnEveryPage) {
     g.play("tap objPageArrow step=-1\n");
   }
   EXPECT_TRUE(small.empty()) << "targets under " << kSmallestTapTarget << " px:" << list(small);
+}
+
+// The hint button is measured on every level through its walkthrough; the card's own buttons are
+// measured here at each of its steps, and apart from one another.
+TEST(FlowTapTargets, TheHintCardIsFingertipSizedAtEveryStep) {
+  testing::TestGame g;
+  g.enterLevel(12);
+  g.play("tap objHintButton\n");
+  ASSERT_EQ(g.world().sceneName(), "rmHintCard");
+  std::set<std::string> small, shared;
+  for (const char* step : {"", "tap objHintNext\n", "tap objHintNext\n", "tap objHintNotYet\n",
+                           "tap objHintNext\n", "tap objHintNext\n"}) {
+    g.play(step);
+    measure(g.world(), small);
+    overlaps(g.world(), shared);
+  }
+  EXPECT_EQ(g.saveValue("Hints12"), "3") << "the walk reached the way";
+  EXPECT_TRUE(small.empty()) << "targets under " << kSmallestTapTarget << " px:" << list(small);
+  EXPECT_TRUE(shared.empty()) << "overlapping targets:" << list(shared);
 }
 
 }  // namespace

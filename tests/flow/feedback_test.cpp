@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "core/game_values.h"
 #include "core/level_frame.h"
 #include "flow/keypad.h"
 #include "flow/level_select.h"
@@ -87,6 +88,43 @@ TEST(Feedback, KeypadShakesOnAWrongCodeAndTheRightOneSwingsTheDoor) {
   EXPECT_EQ(g.world().sceneName(), "rmInterLevel");
   EXPECT_EQ(heard(g, sound::kSafe), 1);
   EXPECT_EQ(heard(g, sound::kPraise), 1);
+}
+
+// What `state` says an actor shows.
+std::string pictureInState(TestGame& g, const std::string& type) {
+  nlohmann::json state = nlohmann::json::parse(g.play("state\n"));
+  for (const auto& a : state["actors"])
+    if (a["type"] == type) return a["picture"];
+  return "<none>";
+}
+
+TEST(Feedback, ARefusedCodeShowsOnTheDisplayForASecondAndTheStarTellsItWasTried) {
+  TestGame g;
+  g.enterLevel(5);
+  g.play("tap objSafeDoor\nkey Enter\n");
+  // Go on a display without digits: the glass tells it, the star keeps its look.
+  EXPECT_EQ(pictureInState(g, "objDisplay"), kRefusedPicture);
+  EXPECT_EQ(pictureInState(g, "objStar"), "sprRedStar");
+  g.play("frames " + std::to_string(kRefusedFrames) + "\nkey 4\nkey 2\n");
+  EXPECT_EQ(pictureInState(g, "objDisplay"), "sprDisplay");
+  g.play("tap objBut button=Go\n");
+  EXPECT_EQ(pictureInState(g, "objDisplay"), kRefusedPicture);
+  EXPECT_EQ(pictureInState(g, "objStar"), "sprRedStarTried");
+  g.play("frames " + std::to_string(kRefusedFrames - 2) + "\n");
+  EXPECT_EQ(pictureInState(g, "objDisplay"), kRefusedPicture) << "still there within the second";
+  g.play("frames 2\n");
+  EXPECT_EQ(pictureInState(g, "objDisplay"), "sprDisplay") << "gone after the second";
+  EXPECT_EQ(g.world().values<GameValues>().display, "      42") << "the digits stay";
+  EXPECT_EQ(pictureInState(g, "objStar"), "sprRedStarTried") << "the code stands, tried";
+  // A changed display is not tried yet; back where it was, it is.
+  g.play("key 1\n");
+  EXPECT_EQ(pictureInState(g, "objStar"), "sprRedStar");
+  g.play("key Backspace\n");
+  EXPECT_EQ(pictureInState(g, "objStar"), "sprRedStarTried");
+  // A new visit starts untried.
+  g.play("key Escape\ntap objSafeDoor\n");
+  EXPECT_EQ(pictureInState(g, "objStar"), "sprRedStar");
+  EXPECT_EQ(pictureInState(g, "objDisplay"), "sprDisplay");
 }
 
 TEST(Feedback, APuzzleSolveIsHeardOnceOnTheFrameTheDoorOpens) {
@@ -219,6 +257,81 @@ TEST(Feedback, ProgressCountsLevelsWhoseNextLevelIsUnlocked) {
   EXPECT_NE(g.findText("1 of 90"), nullptr);
 }
 
+TEST(Feedback, ALockedTileShakesKnocksAndSaysWhatOpensIt) {
+  TestGame g;
+  g.writeSave("[GameData]\nLevelOpen2=1\nLevelOpen3=1\nHints1=3\nHints2=2\nHints3=3\n");
+  g.restart();
+  g.play("tap objLevelSelect\nframes 1\n");
+  World& w = g.world();
+  auto drawn = [&](const char* picture) {
+    int n = 0;
+    for (const DrawCommand& c : w.lastFrame().commands)
+      if (c.kind == DrawCommand::Kind::Picture && c.picture && c.picture->name == picture) ++n;
+    return n;
+  };
+  // Solved with the way shown: level 1 only (2 was solved without it, 3 is not solved).
+  EXPECT_EQ(drawn("sprLevelTick"), 2);
+  EXPECT_EQ(drawn("sprLevelWayShown"), 1);
+  Actor* tile = w.find("objLevelButton", 4);
+  ASSERT_EQ(tile->setupNumber("lev"), 5);
+  g.play("tap objLevelButton lev=5\n");
+  EXPECT_EQ(w.sceneName(), "rmLevelSelect");
+  EXPECT_EQ(heard(g, sound::kLocked), 1);
+  EXPECT_NE(g.findText("Solve level 4 first"), nullptr);
+  bool shaken = false;
+  for (const DrawCommand& c : w.lastFrame().commands)
+    if (c.kind == DrawCommand::Kind::Text && c.text == "5" && c.x != tile->x) shaken = true;
+  EXPECT_TRUE(shaken) << "the tile is drawn off its place while it shakes";
+  g.play("frames 70\n");
+  EXPECT_EQ(g.findText("Solve level 4 first"), nullptr) << "the note goes after two seconds";
+  // A tile still to come says so.
+  g.play("tap objPageArrow step=1\ntap objPageArrow step=1\ntap objPageArrow step=1\ntap objLevelButton lev=95\n");
+  EXPECT_NE(g.findText("Level 95 is coming soon"), nullptr);
+  EXPECT_EQ(heard(g, sound::kLocked), 2);
+}
+
+TEST(Feedback, TheProgressLineCountsTheLevelsSolvedWithoutTheWay) {
+  struct Case {
+    const char* record;
+    const char* count;
+    const char* line;
+  } cases[] = {
+      {"", "0 of 90", "levels solved"},
+      {"LevelOpen2=1\nLevelOpen3=1\n", "2 of 90", "levels solved, 2 without the way"},
+      {"LevelOpen2=1\nLevelOpen3=1\nHints1=3\nHints2=2\nHints5=3\n", "2 of 90", "levels solved, 1 without the way"},
+  };
+  for (const Case& c : cases) {
+    TestGame g;
+    g.writeSave(std::string("[GameData]\n") + c.record);
+    g.restart();
+    g.play("frames 1\n");
+    EXPECT_NE(g.findText(c.count), nullptr) << c.record;
+    EXPECT_NE(g.findText(c.line), nullptr) << c.record;
+  }
+}
+
+TEST(Feedback, EveryScreenHasAWayBackByTouch) {
+  struct Case {
+    const char* from;
+    const char* tap;
+    const char* to;
+  } cases[] = {
+      {"goto rmInterLevel\n", "tap obJReturn\n", "rm000_Start_Screen"},
+      {"goto rmEnding\n", "tap obJReturn\n", "rm000_Start_Screen"},
+      {"tap objLevelSelect\n", "tap obJReturn\n", "rm000_Start_Screen"},
+      {"tap objContinue\ntap objSafeDoor\n", "tap objBut button=Esc\n", "rm01"},
+      {"tap objContinue\ntap objHintButton\n", "tap objHintClose\n", "rm01"},
+      {"tap objContinue\n", "tap objHome\n", "rm000_Start_Screen"},
+  };
+  for (const Case& c : cases) {
+    TestGame g;
+    g.play(c.from);
+    std::string scene = g.world().sceneName();
+    g.play(c.tap);
+    EXPECT_EQ(g.world().sceneName(), c.to) << "from " << scene;
+  }
+}
+
 TEST(Feedback, HintsOpenAtTheLevelBeingPlayedOrSayWhereThePageIs) {
   TestGame g;
   g.writeSave("[GameData]\nCurrentLevel=12\n");
@@ -256,6 +369,9 @@ TEST(Feedback, EscapeGoesOneStepBack) {
   g.play("tap objContinue\ntap objSafeDoor\nkey 4\nkey Escape\n");
   EXPECT_EQ(g.world().sceneName(), "rm07");
   EXPECT_EQ(g.saveValue("CurrentCode"), "\"C       4\"");
+  // The hint card closes on Escape, back to the level.
+  g.play("tap objHintButton\nkey Escape\n");
+  EXPECT_EQ(g.world().sceneName(), "rm07");
   g.play("goto rmInterLevel\nkey Escape\n");
   EXPECT_EQ(g.world().sceneName(), "rm000_Start_Screen");
 }
