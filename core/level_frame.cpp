@@ -81,7 +81,7 @@ class LevelDirector : public Actor {
     w.create("objHome", homeX, homeY);
     w.create("objSafe", safeX, safeY);
     w.create("objSafeDoor", safeX, safeY);
-    w.create("obJReset", homeX - 20, safeY - pictureHeight(w, "sprReset") + 10);
+    w.create("objReset", homeX - 20, safeY - pictureHeight(w, "sprReset") + 10);
     // 4. The door-open handshake.
     bool opened = false;
     const LevelBook& book = levelBook(w);
@@ -245,6 +245,13 @@ void showDoorClosed(World& w) {
   if (Actor* d = door(w)) d->setPicture(kDoorClosed);
 }
 
+void showSolved(World& w, bool solved) {
+  if (solved)
+    markLevelSolved(w);
+  else
+    showDoorClosed(w);
+}
+
 bool doorOpen(const World& w) {
   Actor* d = door(w);
   return d && d->pictureName() == kDoorOpen;
@@ -277,7 +284,7 @@ void registerLevelFrame(ActorTypes& types) {
   types.add<Home>("objHome", "sprHome");
   types.add<Safe>("objSafe", "sprSafe");
   types.add<SafeDoor>("objSafeDoor", kDoorClosed);
-  types.add<Reset>("obJReset", "sprReset");
+  types.add<Reset>("objReset", "sprReset");
 }
 
 }  // namespace korvane

@@ -199,7 +199,7 @@ void registerStartScreen(ActorTypes& types) {
   types.add<LevelSelectButton>("objLevelSelect", "sprLevelSelectButton");
   types.add<Hints>("objHints", "sprHints");
   types.add<Exit>("objExit", "sprExit");
-  types.add<Return>("obJReturn", "sprReturn");
+  types.add<Return>("objReturn", "sprReturn");
   types.add<Mute>("objMute", "sprSoundOn");
 }
 

@@ -42,10 +42,7 @@ class Hexagon : public Actor {
     hexagons::turn(v.h[K - 1]);
     playSound(w, sound::kTile);
     angle = std::fmod(angle + 60, 360);
-    if (hexagons::solved(v.h))
-      markLevelSolved(w);
-    else
-      showDoorClosed(w);
+    showSolved(w, hexagons::solved(v.h));
   }
 
  private:

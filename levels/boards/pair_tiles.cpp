@@ -58,10 +58,7 @@ class PairTile : public Actor {
       if (t != pt::Tap::Ignored) faceUp();
       if (t != pt::Tap::Ignored) playSound(w, sound::kTile);
     }
-    if (pt::won(v.game))
-      markLevelSolved(w);
-    else
-      showDoorClosed(w);
+    showSolved(w, pt::solved(v.game));
   }
 
   void faceUp() {
@@ -131,7 +128,7 @@ class PairsNote : public Actor {
   void onCreate() override { depth = -500; }
 
   void onStep() override {
-    if (pt::won(world().values<PairTilesValues>().game)) ++wonFrames_;
+    if (pt::solved(world().values<PairTilesValues>().game)) ++wonFrames_;
   }
 
   void onDraw() override {
@@ -146,7 +143,7 @@ class PairsNote : public Actor {
       w.setFont("fontA12");
       w.setColour(Colour::fromHex(0x2B2D42));
       w.drawText(x, y + 12, "Tap the reset button#for a new deal");
-    } else if (pt::won(g)) {
+    } else if (pt::solved(g)) {
       w.drawPicture("sprL90NoteWon", x, y);
       w.setFont("fontA18");
       w.setColour(Colour::fromHex(0x2E9E5B));

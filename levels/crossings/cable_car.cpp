@@ -78,7 +78,7 @@ class Person : public Actor {
   // Riders travel with the car on their seats.
   void onStep() override {
     const CableCarValues& v = values(world());
-    if (v.isTheCarMoving == 1 && (v.car1 == K || v.car2 == K))
+    if (v.carMoving && (v.car1 == K || v.car2 == K))
       moveTowards(v.car == kStartSide ? 10 : 800, y, kCarSpeed);
     else
       speed = 0;
@@ -105,7 +105,7 @@ class CableCar : public Actor {
 
   void onStep() override {
     CableCarValues& v = values(world());
-    if (v.isTheCarMoving != 1) {
+    if (!v.carMoving) {
       speed = 0;
       return;
     }

@@ -80,10 +80,7 @@ class Picture : public Actor {
       if (Picture* p = pictureActor(w, k)) p->dr = b.dr[static_cast<std::size_t>(k - 1)];
   }
   static void test(World& w, const pw::Joins& joins) {
-    if (pw::solved(joins))
-      markLevelSolved(w);
-    else
-      showDoorClosed(w);
+    showSolved(w, pw::solved(joins));
   }
 
  private:

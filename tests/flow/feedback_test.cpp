@@ -108,10 +108,10 @@ TEST(Feedback, CommonPuzzleActionsAreHeard) {
     const char* tap;
     const char* sound;
   } cases[] = {
-      {4, "tap obJRotator piece=sprLevel4_1\n", sound::kTile},
+      {4, "tap objRotator piece=sprLevel4_1\n", sound::kTile},
       {77, "tap objH1\n", sound::kTile},
       {2, "tap objLightSwitch2\n", sound::kSwitch},
-      {22, "tap obJSwitch22 switchNumber=1\n", sound::kSwitch},
+      {22, "tap objSwitch22 switchNumber=1\n", sound::kSwitch},
       {56, "tap objBlack56 qblock=B8\n", sound::kPlace},
   };
   for (const Case& c : cases) {

@@ -146,7 +146,7 @@ TEST_F(Level58, TheLineRunsFromThePictureToItsCardShadedBlackToBlue) {
 TEST_F(Level58, EveryStartBeginsWithNoLinesAndNoSelection) {
   join("owl", "owl");
   g.play("tap objPicture apic=fox\n");  // selected, waiting for a card
-  g.play("tap obJReset\n");
+  g.play("tap objReset\n");
   ASSERT_EQ(g.world().sceneName(), "rm58");
   g.play("frames 1\n");
   EXPECT_EQ(lines(), 0);
