@@ -18,19 +18,10 @@ std::string numberPicture(int n) {
   return "sprBlock" + std::to_string(n);
 }
 
-// The controller: deals the numbers when it is made and hides them when its timer runs out.
+// The controller: hides the numbers when its timer runs out.
 class QueueCtrl : public Actor {
  public:
-  void onCreate() override {
-    World& w = world();
-    BlockQueueValues& v = w.values<BlockQueueValues>();
-    v = BlockQueueValues{};  // the numbers show, no release taken yet
-    w.reseed();
-    std::array<int, bq::kDealSwaps> draws{};
-    for (int& d : draws) d = w.random(bq::kSwapKinds - 1) + 1;
-    v.block = bq::deal(draws);
-    setTimer(0, bq::kShowFrames);
-  }
+  void onCreate() override { setTimer(0, bq::kShowFrames); }
   void onTimer(int k) override {
     if (k != 0) return;
     BlockQueueValues& v = world().values<BlockQueueValues>();
@@ -113,10 +104,19 @@ class QueueSign : public Actor {
 
 }  // namespace
 
-void registerBlockQueue(ActorTypes& types, LevelBook& /*levels*/) {
+void registerBlockQueue(ActorTypes& types, LevelBook& levels) {
   types.add<QueueCtrl>("obj82Queue");
   types.add<QueueBlock>("objBlock82", kHidden, {{"cblock", SetupKind::Number}});
   types.add<QueueSign>("objL82Sign", "sprL82Sign");
+  // Every start: a new deal, the numbers showing, no release taken yet.
+  levels.onStart(82, [](World& w) {
+    BlockQueueValues& v = w.values<BlockQueueValues>();
+    v = BlockQueueValues{};
+    w.reseed();
+    std::array<int, bq::kDealSwaps> draws{};
+    for (int& d : draws) d = w.random(bq::kSwapKinds - 1) + 1;
+    v.block = bq::deal(draws);
+  });
 }
 
 }  // namespace korvane
