@@ -291,10 +291,10 @@ class Runner {
 
   static KeyEvent key(const std::string& k) {
     KeyEvent e;
-    if (k == "Enter") e.code = 13;
-    else if (k == "Escape") e.code = 27;
-    else if (k == "Backspace") e.code = 8;
-    else if (k == "Delete") e.code = 46;
+    if (k == "Enter") e.code = key::kEnter;
+    else if (k == "Escape") e.code = key::kEscape;
+    else if (k == "Backspace") e.code = key::kBackspace;
+    else if (k == "Delete") e.code = key::kDelete;
     else if (k.size() == 1) {
       e.typed = k;
       char ch = k[0];

@@ -113,7 +113,7 @@ class LevelDirector : public Actor {
   }
   // Escape (and a phone's back key) leaves the level for the start screen, as the home button does.
   void onKey(const KeyEvent& k) override {
-    if (k.code == 27) world().gotoScene("rm000_Start_Screen");
+    if (k.code == key::kEscape) world().gotoScene(scene::kStartScreen);
   }
 };
 
@@ -125,7 +125,7 @@ class Home : public Actor {
   }
   void onTap() override {
     playSound(world(), sound::kButton);
-    world().gotoScene("rm000_Start_Screen");
+    world().gotoScene(scene::kStartScreen);
   }
   void onDraw() override {
     drawSelf();
@@ -160,7 +160,7 @@ class Safe : public Actor {
       s->writeNumber(save::kNewGame, 1);
     }
     playSound(w, sound::kSafe);
-    w.gotoScene("rmInterLevel");
+    w.gotoScene(scene::kInterLevel);
   }
 };
 
@@ -172,7 +172,7 @@ class SafeDoor : public Actor {
     if (pictureName() == kDoorClosed && safeVisible(w)) {
       playSound(w, sound::kButton);
       // The level waits under the keypad, everything in it as the player left it.
-      w.visitScene("rmKeyPad");
+      w.visitScene(scene::kKeyPad);
     }
   }
   // The door shows the open picture from the frame it opens; the swing is drawing only. In its

@@ -105,7 +105,7 @@ class LevelSelectButton : public CaptionButton {
   LevelSelectButton() : CaptionButton("Level select") {}
   void onTap() override {
     playSound(world(), sound::kButton);
-    world().gotoScene("rmLevelSelect");
+    world().gotoScene(scene::kLevelSelect);
   }
 };
 
@@ -153,7 +153,7 @@ class Return : public Actor {
   void onCreate() override { depth = -100; }
   void onTap() override {
     playSound(world(), sound::kButton);
-    world().gotoScene("rm000_Start_Screen");
+    world().gotoScene(scene::kStartScreen);
   }
 };
 
@@ -185,7 +185,7 @@ void continueGame(World& w) {
   GameValues& g = w.values<GameValues>();
   if (n > kLastLevel) {
     g.level = kLastLevel + 1;
-    w.gotoScene("rmEnding");
+    w.gotoScene(scene::kEnding);
     return;
   }
   g.level = levelFromRecord(n);
