@@ -257,6 +257,8 @@ bool doorOpen(const World& w) {
   return d && d->pictureName() == kDoorOpen;
 }
 
+bool hasDoor(const World& w) { return door(w) != nullptr; }
+
 bool soundMuted(World& w) {
   SoundValues& v = w.values<SoundValues>();
   if (!v.read) {

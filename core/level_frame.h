@@ -19,6 +19,9 @@ void showDoorClosed(World& world);
 // whenever the test runs (on a tap, a release, a timer or every frame, as the puzzle needs).
 void showSolved(World& world, bool solved);
 bool doorOpen(const World& world);
+// Whether the live scene has the frame's door (a level scene; a level kept under the keypad
+// does not count).
+bool hasDoor(const World& world);
 
 void registerLevelFrame(ActorTypes& types);
 

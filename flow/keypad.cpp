@@ -26,10 +26,7 @@ void setStar(World& w) {
 
 void shakeDisplay(World& w);
 
-bool starGreen(World& w) {
-  Actor* star = w.find("objStar");
-  return star && star->pictureName() == "sprGreenStar";
-}
+bool starGreen(World& w) { return starShown(w) == "green"; }
 
 // A key, typed on screen or on the keyboard. `shortEscape` is the keyboard's Escape.
 void pressKey(World& w, const std::string& key, bool shortEscape) {
@@ -132,6 +129,13 @@ class SafeDirector : public Actor {
 };
 
 }  // namespace
+
+std::string starShown(const World& w) {
+  Actor* star = w.find("objStar");
+  if (!star) return "";
+  const std::string& p = star->pictureName();
+  return p == "sprGreenStar" ? "green" : p == "sprYellowStar" ? "yellow" : "red";
+}
 
 double shakeOffset(int framesLeft) {
   if (framesLeft <= 0 || framesLeft > kShakeFrames) return 0;
