@@ -22,7 +22,7 @@ class Hexagon : public Actor {
   void onCreate() override { depth = kHexDepth; }
   // Stands as the start drew it: turned, and a pixel of play off its place.
   void onSceneStart() override {
-    const HexagonValues& v = world().values<HexagonValues>();
+    const HexagonValues& v = world().template values<HexagonValues>();
     angle = v.startTurns[K - 1] * 60;
     x += v.playX[K - 1];
     y += v.playY[K - 1];
