@@ -18,7 +18,7 @@ WEB_PACKAGES = emscripten dpkg-dev
 # playwright-core).
 TEST_PACKAGES += $(WEB_PACKAGES) chromium nodejs
 
-.PHONY: run test build bench shots deps test-deps fuzz clean format sanitize portcheck hints install uninstall \
+.PHONY: run test build bench shots picture deps test-deps fuzz clean format sanitize portcheck hints install uninstall \
         web web-deps web-test-deps serve
 
 # Installs the missing packages of a list (as root), or prints the line that would.
@@ -101,6 +101,15 @@ hints: build
 
 shots: build
 	./$(BUILD)/korvane --headless --shots $(BUILD)/shots
+
+# One picture of content/pictures as the game draws it, over a checkerboard: make picture P=sprSafe
+# writes $(BUILD)/pictures/sprSafe.png.
+picture: build
+	@case "$(P)" in ""|*[!A-Za-z0-9_]*) echo "make picture P=NAME: NAME is a picture of content/pictures, such as sprSafe"; exit 2;; esac
+	@[ -f content/pictures/$(P).svg ] || { echo "no picture content/pictures/$(P).svg"; exit 2; }
+	@mkdir -p $(BUILD)/pictures
+	SDL_VIDEODRIVER=dummy ./$(BUILD)/korvane_svgshot $(BUILD)/pictures/$(P).png content/pictures/$(P).svg
+	@echo "$(BUILD)/pictures/$(P).png"
 
 fuzz: test-deps
 	clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -I. tests/fuzz/ini_store_fuzz.cpp platform/ini_store.cpp -o $(BUILD)/ini_store_fuzz

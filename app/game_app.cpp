@@ -57,7 +57,7 @@ GameApp::GameApp(const AppOptions& options) {
   pictures_.loadFolder(contentDir_ + "/pictures");
   scenes_.loadFolder(contentDir_ + "/scenes", types_, pictures_);
   // Every scene the game can go to is there, or the game does not start.
-  std::vector<std::string> needed = {kFirstScene, "rmLevelSelect", "rmKeyPad", "rmInterLevel", "rmEnding"};
+  std::vector<std::string> needed = {kFirstScene, scene::kLevelSelect, scene::kKeyPad, scene::kInterLevel, scene::kEnding};
   for (int n = 1; n <= kLastLevel; ++n) needed.push_back(levelSceneName(n));
   for (const std::string& name : needed)
     if (!scenes_.find(name)) throw ContentError::at(contentDir_ + "/scenes/" + name + ".scene", 0, "the scene is missing");

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/game_values.h"
 #include "core/level_book.h"
 #include "engine/actor.h"
 #include "engine/picture.h"
@@ -66,6 +67,6 @@ class GameApp {
 inline constexpr const char* kSettingsFile = "Korvane-settings.ini";
 
 // The first scene of every run.
-inline constexpr const char* kFirstScene = "rm000_Start_Screen";
+inline constexpr const char* kFirstScene = scene::kStartScreen;
 
 }  // namespace korvane

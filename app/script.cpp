@@ -14,6 +14,8 @@
 
 #include "app/game_app.h"
 #include "core/game_values.h"
+#include "core/level_frame.h"
+#include "flow/keypad.h"
 #include "platform/sdl_backend.h"
 #include "platform/sdl_painter.h"
 
@@ -162,9 +164,7 @@ class Runner {
     } else if (what == "door") {
       need(a, 3, "expect door open|closed");
       if (a[2] != "open" && a[2] != "closed") throw ScriptError("expect door takes open or closed");
-      Actor* door = w_.find("objSafeDoor");
-      std::string got = !door ? "no door" : door->pictureName() == "sprSafeDoorOpen" ? "door open" : "door closed";
-      check("door " + a[2], got);
+      check("door " + a[2], !hasDoor(w_) ? "no door" : doorOpen(w_) ? "door open" : "door closed");
     } else if (what == "save") {
       need(a, 3, "expect save KEY=VALUE");
       auto [key, value] = keyValue(a[2], "expect save KEY=VALUE");
@@ -194,10 +194,8 @@ class Runner {
     } else if (what == "star") {
       need(a, 3, "expect star red|yellow|green");
       if (a[2] != "red" && a[2] != "yellow" && a[2] != "green") throw ScriptError("expect star takes red, yellow or green");
-      Actor* star = w_.find("objStar");
-      std::string p = star ? star->pictureName() : "";
-      std::string got = !star ? "no star" : p == "sprGreenStar" ? "star green" : p == "sprYellowStar" ? "star yellow" : "star red";
-      check("star " + a[2], got);
+      std::string shown = starShown(w_);
+      check("star " + a[2], shown.empty() ? "no star" : "star " + shown);
     } else if (what == "picture" || what == "visible") {
       if (a.size() < 4 || a.size() > 5) throw ScriptError("expected: expect " + what + " TYPE [K|NAME=VALUE] " +
                                                           (what == "picture" ? "PICTURE" : "yes|no"));
@@ -212,8 +210,8 @@ class Runner {
     } else if (what == "count") {
       need(a, 4, "expect count TYPE N");
       if (!knownType(a[2])) throw ScriptError("unknown actor type '" + a[2] + "'");
-      check(a[3] + " of " + a[2], std::to_string(w_.count(a[2])) + " of " + a[2]);
-      wholeNumber(a[3], "N");
+      int wanted = wholeNumber(a[3], "N");  // a bad number is a bad line, before anything is compared
+      check(std::to_string(wanted) + " of " + a[2], std::to_string(w_.count(a[2])) + " of " + a[2]);
     } else {
       throw ScriptError("expect takes scene, door, save, text, star, picture, visible or count, not '" + what + "'");
     }
@@ -291,10 +289,10 @@ class Runner {
 
   static KeyEvent key(const std::string& k) {
     KeyEvent e;
-    if (k == "Enter") e.code = 13;
-    else if (k == "Escape") e.code = 27;
-    else if (k == "Backspace") e.code = 8;
-    else if (k == "Delete") e.code = 46;
+    if (k == "Enter") e.code = key::kEnter;
+    else if (k == "Escape") e.code = key::kEscape;
+    else if (k == "Backspace") e.code = key::kBackspace;
+    else if (k == "Delete") e.code = key::kDelete;
     else if (k.size() == 1) {
       e.typed = k;
       char ch = k[0];

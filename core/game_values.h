@@ -9,6 +9,15 @@ namespace korvane {
 // so one scene pixel is about 0.104 mm and 7 mm is just over 67 pixels.
 inline constexpr double kSmallestTapTarget = 68;
 
+// The scenes besides the levels' own (levelSceneName in core/save_keys.h).
+namespace scene {
+inline constexpr const char* kStartScreen = "rm000_Start_Screen";
+inline constexpr const char* kLevelSelect = "rmLevelSelect";
+inline constexpr const char* kKeyPad = "rmKeyPad";
+inline constexpr const char* kInterLevel = "rmInterLevel";
+inline constexpr const char* kEnding = "rmEnding";
+}  // namespace scene
+
 struct GameValues {
   int level = 1;         // the level being played
   std::string display;   // the keypad's display text

@@ -86,7 +86,7 @@ class LevelDirector : public Actor {
     w.create("objHome", homeX, homeY);
     w.create("objSafe", safeX, safeY);
     w.create("objSafeDoor", safeX, safeY);
-    w.create("obJReset", homeX - 20, safeY - pictureHeight(w, "sprReset") + 10);
+    w.create("objReset", homeX - 20, safeY - pictureHeight(w, "sprReset") + 10);
     // The hint button stands left of the safe, under the reset button, clear of the safe's picture.
     w.create("objHintButton", safeX - pictureWidth(w, "sprSafe") / 2 - pictureWidth(w, "sprHint") / 2 - 2,
              safeY + kHintButtonDrop);
@@ -124,7 +124,7 @@ class LevelDirector : public Actor {
   }
   // Escape (and a phone's back key) leaves the level for the start screen, as the home button does.
   void onKey(const KeyEvent& k) override {
-    if (k.code == 27) world().gotoScene("rm000_Start_Screen");
+    if (k.code == key::kEscape) world().gotoScene(scene::kStartScreen);
   }
   // The hint button's visit is under way.
   void visitHints() { hintsVisit_ = true; }
@@ -141,7 +141,7 @@ class Home : public Actor {
   }
   void onTap() override {
     playSound(world(), sound::kButton);
-    world().gotoScene("rm000_Start_Screen");
+    world().gotoScene(scene::kStartScreen);
   }
   void onDraw() override {
     drawSelf();
@@ -176,7 +176,7 @@ class Safe : public Actor {
       s->writeNumber(save::kNewGame, 1);
     }
     playSound(w, sound::kSafe);
-    w.gotoScene("rmInterLevel");
+    w.gotoScene(scene::kInterLevel);
   }
 };
 
@@ -188,7 +188,7 @@ class SafeDoor : public Actor {
     if (pictureName() == kDoorClosed && safeVisible(w)) {
       playSound(w, sound::kButton);
       // The level waits under the keypad, everything in it as the player left it.
-      w.visitScene("rmKeyPad");
+      w.visitScene(scene::kKeyPad);
     }
   }
   // The door shows the open picture from the frame it opens; the swing is drawing only. In its
@@ -273,10 +273,19 @@ void showDoorClosed(World& w) {
   if (Actor* d = door(w)) d->setPicture(kDoorClosed);
 }
 
+void showSolved(World& w, bool solved) {
+  if (solved)
+    markLevelSolved(w);
+  else
+    showDoorClosed(w);
+}
+
 bool doorOpen(const World& w) {
   Actor* d = door(w);
   return d && d->pictureName() == kDoorOpen;
 }
+
+bool hasDoor(const World& w) { return door(w) != nullptr; }
 
 bool soundMuted(World& w) {
   SoundValues& v = w.values<SoundValues>();
@@ -305,7 +314,7 @@ void registerLevelFrame(ActorTypes& types) {
   types.add<Home>("objHome", "sprHome");
   types.add<Safe>("objSafe", "sprSafe");
   types.add<SafeDoor>("objSafeDoor", kDoorClosed);
-  types.add<Reset>("obJReset", "sprReset");
+  types.add<Reset>("objReset", "sprReset");
   types.add<HintButton>("objHintButton", "sprHint");
 }
 

@@ -14,7 +14,14 @@ class World;
 void markLevelSolved(World& world);
 // Shows the door closed; writes nothing.
 void showDoorClosed(World& world);
+// The one way a puzzle shows its test: markLevelSolved while `solved`, else the door closed.
+// Each puzzle's rules answer "solved?" over its plain values; its actors hand the answer here
+// whenever the test runs (on a tap, a release, a timer or every frame, as the puzzle needs).
+void showSolved(World& world, bool solved);
 bool doorOpen(const World& world);
+// Whether the live scene has the frame's door (a level scene; a level kept under the keypad
+// does not count).
+bool hasDoor(const World& world);
 
 void registerLevelFrame(ActorTypes& types);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The keys of the save record (section GameData of Korvane.ini) that the frame and the flow
 // scenes use, and their defaults. Keys a level keeps for itself belong to its module.
+#include <cstddef>
 #include <string>
 
 namespace korvane::save {
@@ -11,9 +12,17 @@ inline constexpr const char* kCurrentCode = "CurrentCode";    // marker + eight 
 
 inline constexpr double kDefaultCurrentLevel = 1;
 inline constexpr double kDefaultNewGame = 1;
-inline const std::string kDefaultCurrentCode(10, ' ');
-inline const std::string kNineBlanks(9, ' ');
-inline const std::string kEightBlanks(8, ' ');
+
+// CurrentCode is a marker character, then the keypad's eight display characters. A blank one
+// comes in three lengths because each writer has always written its own and save files in the
+// wild hold all three; the keypad reads every one of them as a blank display.
+inline constexpr std::size_t kDisplayLength = 8;
+inline constexpr std::size_t kBlankCodeUnwritten = 10;  // the default: no CurrentCode written yet
+inline constexpr std::size_t kBlankCodeNextLevel = 9;   // new game, the next level: marker + eight blanks
+inline constexpr std::size_t kBlankCodeSolved = 8;      // level select, a solved puzzle: read as seven blanks
+inline const std::string kDefaultCurrentCode(kBlankCodeUnwritten, ' ');
+inline const std::string kNineBlanks(kBlankCodeNextLevel, ' ');
+inline const std::string kEightBlanks(kBlankCodeSolved, ' ');
 
 // Level numbers are written without leading zeros: LevelOpen7, Level7.
 inline std::string levelOpenKey(int n) { return "LevelOpen" + std::to_string(n); }
@@ -27,6 +36,7 @@ inline constexpr int kHintsWayShown = 3;
 
 namespace korvane {
 
+// The last level; the levels are 1 to kLastLevel, each with its scene (levelSceneName).
 inline constexpr int kLastLevel = 90;
 
 // A level number read from the save record: rounded down, 1 for anything below 1 or not a

@@ -17,8 +17,16 @@ struct PictureInfo;
 
 struct KeyEvent {
   std::string typed;  // the character typed, or "" (Backspace, Escape, ...)
-  int code = 0;       // Backspace 8, Enter 13, Escape 27, Delete 46, digits and letters their ASCII code
+  int code = 0;       // one of the codes below, or for digits and letters their ASCII code
 };
+
+// The codes of the keys that type no character.
+namespace key {
+inline constexpr int kBackspace = 8;
+inline constexpr int kEnter = 13;
+inline constexpr int kEscape = 27;
+inline constexpr int kDelete = 46;
+}  // namespace key
 
 inline constexpr int kTimerCount = 12;
 

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/save_keys.h"
+
 namespace korvane {
 
 enum class AnswerColour { Yellow, Green };
@@ -51,7 +53,7 @@ struct AnswerEntry {
 
 class AnswerTable {
  public:
-  static constexpr int kLastLevel = 90;
+  static constexpr int kLastLevel = korvane::kLastLevel;
 
   // Appends an entry; false (and nothing added) when its level is outside 1..90 or taken.
   bool add(AnswerEntry entry);

@@ -146,7 +146,7 @@ class HintCard : public Actor {
     show();
   }
   void onKey(const KeyEvent& k) override {
-    if (k.code == 27) close();
+    if (k.code == key::kEscape) close();
   }
   void onDraw() override {
     drawSelf();

@@ -12,7 +12,10 @@ namespace korvane {
 
 namespace {
 
-constexpr std::size_t kDisplayLength = 8;
+using save::kDisplayLength;
+// The on-screen Esc key has always stored the display with seven blanks and a "C" after it
+// (17 characters in all); the keyboard's Escape stores the display alone. Both read back alike.
+constexpr std::size_t kOnScreenEscPadding = 7;
 
 // The display that was last refused on this visit: while it stands unchanged, a red star says
 // it was tried (a ring around it), where a display not yet tried shows the plain red star.
@@ -37,10 +40,7 @@ void setStar(World& w) {
 
 void shakeDisplay(World& w);
 
-bool starGreen(World& w) {
-  Actor* star = w.find("objStar");
-  return star && star->pictureName() == "sprGreenStar";
-}
+bool starGreen(World& w) { return starShown(w) == "green"; }
 
 // A key, typed on screen or on the keyboard. `shortEscape` is the keyboard's Escape.
 void pressKey(World& w, const std::string& key, bool shortEscape) {
@@ -49,7 +49,7 @@ void pressKey(World& w, const std::string& key, bool shortEscape) {
   if (key == "Esc") {
     playSound(w, sound::kKey);
     std::string stored = "C" + g.display;
-    if (!shortEscape) stored += std::string(7, ' ') + "C";
+    if (!shortEscape) stored += std::string(kOnScreenEscPadding, ' ') + "C";
     {
       StoreGroup s(w.store());
       s->writeText(save::kCurrentCode, stored);
@@ -143,14 +143,21 @@ class SafeDirector : public Actor {
   void onKey(const KeyEvent& k) override {
     World& w = world();
     if (k.typed.size() == 1 && k.typed[0] >= '0' && k.typed[0] <= '9') pressKey(w, k.typed, false);
-    else if (k.code == 8 || k.code == 46) pressKey(w, "Back", false);
-    else if (k.code == 27) pressKey(w, "Esc", true);
-    else if (k.code == 13) pressKey(w, "Go", false);
+    else if (k.code == key::kBackspace || k.code == key::kDelete) pressKey(w, "Back", false);
+    else if (k.code == key::kEscape) pressKey(w, "Esc", true);
+    else if (k.code == key::kEnter) pressKey(w, "Go", false);
     else pressKey(w, "", false);  // changes nothing but the star is set again
   }
 };
 
 }  // namespace
+
+std::string starShown(const World& w) {
+  Actor* star = w.find("objStar");
+  if (!star) return "";
+  const std::string& p = star->pictureName();
+  return p == "sprGreenStar" ? "green" : p == "sprYellowStar" ? "yellow" : "red";
+}
 
 double shakeOffset(int framesLeft) {
   if (framesLeft <= 0 || framesLeft > kShakeFrames) return 0;

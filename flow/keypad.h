@@ -14,6 +14,9 @@ std::string displayFromStored(const std::string& stored);
 std::string displayAfterKey(const std::string& display, const std::string& key);
 // The verdict ("red", "yellow", "green") of a display for the game-wide level.
 std::string scrLevelAnswer(World& world, const std::string& display);
+// The verdict the keypad's star shows ("red", "yellow" or "green"), or "" when the live scene
+// has no star.
+std::string starShown(const World& world);
 
 // The display's sideways shake after a refused Go: frames it lasts, and the offset in pixels
 // with this many frames still to draw (0 once it is over).

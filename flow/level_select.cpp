@@ -92,7 +92,7 @@ class LevelButton : public Actor {
     playSound(w, sound::kButton);
     w.gotoScene(levelSceneName(lev));
   }
-  int level() const { return static_cast<int>(std::floor(setupNumber("lev", 1))); }  // 1 to 100, checked at load
+  int level() const { return static_cast<int>(std::floor(setupNumber("lev", 1))); }  // 1 to kLevelButtons, checked at load
   bool solved() const { return solved_; }
   bool wayShown() const { return wayShown_; }
 
@@ -136,12 +136,12 @@ class LevelPages : public Actor {
       StoreGroup s(w.store());
       current = s->readNumber(save::kCurrentLevel, save::kDefaultCurrentLevel);
     }
-    int lev = std::isfinite(current) ? static_cast<int>(std::clamp(current, 1.0, 100.0)) : 1;
+    int lev = std::isfinite(current) ? static_cast<int>(std::clamp(current, 1.0, double(kLevelButtons))) : 1;
     solved_ = levelsSolved(w);
     showPage(w, pageOfLevel(lev));
   }
   void onKey(const KeyEvent& k) override {
-    if (k.code == 27) world().gotoScene("rm000_Start_Screen");
+    if (k.code == key::kEscape) world().gotoScene(scene::kStartScreen);
   }
   void onDraw() override {
     World& w = world();
@@ -155,7 +155,8 @@ class LevelPages : public Actor {
     w.drawText(400, 101, "levels solved");
     if (page == kLevelPages - 1) {
       w.setFont("fontA18");
-      w.drawText(400, 340, "Levels 91 to 100: coming soon");
+      w.drawText(400, 340,
+                 "Levels " + std::to_string(kLastLevel + 1) + " to " + std::to_string(kLevelButtons) + ": coming soon");
     }
     const LevelSelectValues& v = w.values<LevelSelectValues>();
     if (v.noteFrames > 0) {
@@ -223,7 +224,7 @@ int levelsSolvedWithoutTheWay(World& w) {
 std::string lockedNote(int lev) { return "Solve level " + std::to_string(std::max(lev - 1, 1)) + " first"; }
 
 void registerLevelSelect(ActorTypes& types) {
-  types.add<LevelButton>("objLevelButton", "sprLevelLocked", {{"lev", SetupKind::Number, 1, 100}});
+  types.add<LevelButton>("objLevelButton", "sprLevelLocked", {{"lev", SetupKind::Number, 1, kLevelButtons}});
   // Before the arrows, which look at the page it opens on.
   types.add<LevelPages>("objLevelPages", "", {}, -10);
   types.add<PageArrow>("objPageArrow", "sprPageNext", {{"step", SetupKind::Number, -1, 1}});

@@ -31,7 +31,7 @@ class Message : public Actor {
   }
   // Escape (and a phone's back key) goes back to the start screen.
   void onKey(const KeyEvent& k) override {
-    if (k.code == 27) world().gotoScene("rm000_Start_Screen");
+    if (k.code == key::kEscape) world().gotoScene(scene::kStartScreen);
   }
   void onDraw() override {
     World& w = world();
@@ -51,7 +51,7 @@ class Message : public Actor {
 class EndingDirector : public Actor {
  public:
   void onKey(const KeyEvent& k) override {
-    if (k.code == 27) world().gotoScene("rm000_Start_Screen");
+    if (k.code == key::kEscape) world().gotoScene(scene::kStartScreen);
   }
   void onDraw() override {
     World& w = world();

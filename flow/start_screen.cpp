@@ -110,7 +110,7 @@ class LevelSelectButton : public CaptionButton {
   LevelSelectButton() : CaptionButton("Level select") {}
   void onTap() override {
     playSound(world(), sound::kButton);
-    world().gotoScene("rmLevelSelect");
+    world().gotoScene(scene::kLevelSelect);
   }
 };
 
@@ -158,7 +158,7 @@ class Return : public Actor {
   void onCreate() override { depth = -100; }
   void onTap() override {
     playSound(world(), sound::kButton);
-    world().gotoScene("rm000_Start_Screen");
+    world().gotoScene(scene::kStartScreen);
   }
 };
 
@@ -195,7 +195,7 @@ void continueGame(World& w) {
   GameValues& g = w.values<GameValues>();
   if (n > kLastLevel) {
     g.level = kLastLevel + 1;
-    w.gotoScene("rmEnding");
+    w.gotoScene(scene::kEnding);
     return;
   }
   g.level = levelFromRecord(n);
@@ -209,7 +209,7 @@ void registerStartScreen(ActorTypes& types) {
   types.add<LevelSelectButton>("objLevelSelect", "sprLevelSelectButton");
   types.add<Hints>("objHints", "sprHints");
   types.add<Exit>("objExit", "sprExit");
-  types.add<Return>("obJReturn", "sprReturn");
+  types.add<Return>("objReturn", "sprReturn");
   types.add<Mute>("objMute", "sprSoundOn");
 }
 

@@ -18,24 +18,15 @@ std::string numberPicture(int n) {
   return "sprBlock" + std::to_string(n);
 }
 
-// The controller: deals the numbers when it is made and hides them when its timer runs out.
+// The controller: hides the numbers when its timer runs out.
 class QueueCtrl : public Actor {
  public:
-  void onCreate() override {
-    World& w = world();
-    BlockQueueValues& v = w.values<BlockQueueValues>();
-    v = BlockQueueValues{};  // whereami 1, show 1, notFailed 0
-    w.reseed();
-    std::array<int, bq::kDealSwaps> draws{};
-    for (int& d : draws) d = w.random(bq::kSwapKinds - 1) + 1;
-    v.block = bq::deal(draws);
-    setTimer(0, bq::kShowFrames);
-  }
+  void onCreate() override { setTimer(0, bq::kShowFrames); }
   void onTimer(int k) override {
     if (k != 0) return;
     BlockQueueValues& v = world().values<BlockQueueValues>();
-    v.show = 0;
-    v.notFailed = 1;
+    v.showing = false;
+    v.queue.taking = true;
   }
 };
 
@@ -43,32 +34,27 @@ class QueueCtrl : public Actor {
 class QueueBlock : public Actor {
  public:
   void onSceneStart() override {
-    if (blockNumber() == 0) world().warn(world().sceneName() + ": objBlock83 needs cblock 1 to 7");
+    if (blockNumber() == 0) world().warn(world().sceneName() + ": objBlock82 needs cblock 1 to 7");
   }
 
   void onRelease() override {
     World& w = world();
     BlockQueueValues& v = w.values<BlockQueueValues>();
-    if (v.notFailed != 1) return;
+    if (!v.queue.taking) return;
     int k = blockNumber();
     if (k < 1) return;
-    myShow = 1;
+    found_ = true;
     playSound(w, sound::kTile);
-    bq::Queue q{v.whereami, v.notFailed};
-    bq::Release r = bq::release(q, v.block[k]);
-    v.whereami = q.whereami;
-    v.notFailed = q.notFailed;
-    if (r == bq::Release::Won)
-      markLevelSolved(w);
-    else if (r == bq::Release::Right)
-      showDoorClosed(w);
+    bq::Release r = bq::release(v.queue, v.block[k]);
+    // A release in order runs the test; a wrong one ends the game and leaves the door as it is.
+    if (r == bq::Release::Right || r == bq::Release::Won) showSolved(w, bq::solved(v.queue));
   }
 
   void onDraw() override {
     BlockQueueValues& v = world().values<BlockQueueValues>();
     int k = blockNumber();
     int n = k >= 1 ? v.block[k] : 0;
-    bool shown = n >= 1 && (myShow == 1 || v.show == 1);
+    bool shown = n >= 1 && (found_ || v.showing);
     setPicture(shown ? numberPicture(n) : std::string(kHidden));
     drawSelf();
     if (!shown) return;
@@ -87,7 +73,7 @@ class QueueBlock : public Actor {
     int k = static_cast<int>(c);
     return k == c && k >= 1 && k <= bq::kBlocks ? k : 0;
   }
-  int myShow = 0;
+  bool found_ = false;  // released once: it shows its number from then on
 };
 
 // The little board beside the blocks: what to do now, and what went wrong.
@@ -99,11 +85,11 @@ class QueueSign : public Actor {
     const BlockQueueValues& v = w.values<BlockQueueValues>();
     std::string text;
     Colour c = Colour::fromHex(0xF4EBD9);
-    if (v.show == 1)
+    if (v.showing)
       text = "Remember the numbers!";
-    else if (v.whereami > bq::kBlocks)
+    else if (bq::solved(v.queue))
       text = "All in order. Well done!";
-    else if (v.notFailed == 1)
+    else if (v.queue.taking)
       text = "Tap the blocks from 1 to 7";
     else {
       text = "Wrong order!#Tap the reset button#to try again";
@@ -118,10 +104,19 @@ class QueueSign : public Actor {
 
 }  // namespace
 
-void registerBlockQueue(ActorTypes& types, LevelBook& /*levels*/) {
-  types.add<QueueCtrl>("obj83Queue");
-  types.add<QueueBlock>("objBlock83", kHidden, {{"cblock", SetupKind::Number}});
+void registerBlockQueue(ActorTypes& types, LevelBook& levels) {
+  types.add<QueueCtrl>("obj82Queue");
+  types.add<QueueBlock>("objBlock82", kHidden, {{"cblock", SetupKind::Number}});
   types.add<QueueSign>("objL82Sign", "sprL82Sign");
+  // Every start: a new deal, the numbers showing, no release taken yet.
+  levels.onStart(82, [](World& w) {
+    BlockQueueValues& v = w.values<BlockQueueValues>();
+    v = BlockQueueValues{};
+    w.reseed();
+    std::array<int, bq::kDealSwaps> draws{};
+    for (int& d : draws) d = w.random(bq::kSwapKinds - 1) + 1;
+    v.block = bq::deal(draws);
+  });
 }
 
 }  // namespace korvane

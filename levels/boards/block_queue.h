@@ -10,15 +10,15 @@ namespace korvane {
 class ActorTypes;
 class LevelBook;
 
-// The puzzle's game-wide values. block[k] is the Part's blockk: the number block k shows.
+// The puzzle's game-wide values: block[k] is the number block k shows (k from 1 to 7), queue
+// the order test of the releases, showing whether the numbers are still shown to be learnt.
 struct BlockQueueValues {
   block_queue::Arrangement block = block_queue::natural();
-  int whereami = 1;
-  int show = 1;
-  int notFailed = 0;
+  block_queue::Queue queue;
+  bool showing = true;
 };
 
-// Registers objBlock83 (the blocks, set-up value cblock 1 to 7), obj83Queue (the controller)
+// Registers objBlock82 (the blocks, set-up value cblock 1 to 7), obj82Queue (the controller)
 // and objL82Sign (the sign that says what to do).
 void registerBlockQueue(ActorTypes& types, LevelBook& levels);
 

@@ -51,13 +51,13 @@ bool isEven(const Arrangement& a) {
 }
 
 Release release(Queue& q, int number) {
-  if (q.notFailed != 1 || q.whereami > kBlocks) return Release::Ignored;
-  if (number != q.whereami) {
-    q.notFailed = 0;
+  if (!q.taking || solved(q)) return Release::Ignored;
+  if (number != q.nextNumber) {
+    q.taking = false;
     return Release::Wrong;
   }
-  ++q.whereami;
-  return q.whereami > kBlocks ? Release::Won : Release::Right;
+  ++q.nextNumber;
+  return solved(q) ? Release::Won : Release::Right;
 }
 
 }  // namespace korvane::block_queue

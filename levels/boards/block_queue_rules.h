@@ -32,8 +32,8 @@ bool isEven(const Arrangement& a);
 
 // The order test: the number the next release must find, and whether releases are taken.
 struct Queue {
-  int whereami = 1;   // 1 to 7, 8 once all seven are found
-  int notFailed = 0;  // 1 while releases are taken
+  int nextNumber = 1;   // the number the next release must find: 1 to 7, 8 once all are found
+  bool taking = false;  // whether releases are taken (not while the numbers show, nor once lost)
 };
 enum class Release {
   Ignored,  // not taken (still showing, lost, or won)
@@ -43,5 +43,9 @@ enum class Release {
 };
 // A release on a block showing `number`.
 Release release(Queue& q, int number);
+// Solved: all seven found in order.
+inline bool solved(const Queue& q) {
+  return q.nextNumber > kBlocks;
+}
 
 }  // namespace korvane::block_queue

@@ -103,7 +103,6 @@ class ChessController : public Actor {
   void onCreate() override {
     depth = kControllerDepth;
     World& w = world();
-    w.values<ChessValues>() = {};
     const char* start[][2] = {
         {"B7", kWhitePawn},          {"E4", kWhitePawn},          {"F4", kWhitePawn},
         {"G4", kWhitePawn},          {"H7", "sprL30WhiteQueen"},  {"F5", "sprL30WhiteRook"},
@@ -139,10 +138,11 @@ class ChessController : public Actor {
 
 }  // namespace
 
-void registerChess(ActorTypes& types, LevelBook& /*levels*/) {
+void registerChess(ActorTypes& types, LevelBook& levels) {
   types.add<ChessSquare>("objBlack", "sprL30Dark", {{"eblock", SetupKind::Text}});
   types.add<Piece>("objPiece", kWhitePawn);
   types.add<ChessController>("objChessPiece");
+  levels.onStart(30, [](World& w) { w.values<ChessValues>() = {}; });  // an empty move line
 }
 
 }  // namespace korvane

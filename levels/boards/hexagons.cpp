@@ -19,20 +19,13 @@ const char* const kPictures[hexagons::kHexagons] = {"sprL77Hex1", "sprL77Hex2", 
 template <int K>
 class Hexagon : public Actor {
  public:
-  // Each start: the starting colours, a random number of turns, and a pixel of play in place.
-  void onCreate() override {
-    depth = kHexDepth;
-    World& w = world();
-    hexagons::Edges& edges = w.values<HexagonValues>().h[K - 1];
-    edges = hexagons::kStart[K - 1];
-    w.reseed();
-    int turns = w.random(5);
-    angle = turns * 60;
-    for (int t = 0; t < turns; ++t) hexagons::turn(edges);
-    w.reseed();
-    x += w.random(2) - 1;
-    w.reseed();
-    y += w.random(2) - 1;
+  void onCreate() override { depth = kHexDepth; }
+  // Stands as the start drew it: turned, and a pixel of play off its place.
+  void onSceneStart() override {
+    const HexagonValues& v = world().template values<HexagonValues>();
+    angle = v.startTurns[K - 1] * 60;
+    x += v.playX[K - 1];
+    y += v.playY[K - 1];
   }
 
   void onTap() override {
@@ -42,10 +35,7 @@ class Hexagon : public Actor {
     hexagons::turn(v.h[K - 1]);
     playSound(w, sound::kTile);
     angle = std::fmod(angle + 60, 360);
-    if (hexagons::solved(v.h))
-      markLevelSolved(w);
-    else
-      showDoorClosed(w);
+    showSolved(w, hexagons::solved(v.h));
   }
 
  private:
@@ -65,7 +55,7 @@ class Hexagon : public Actor {
 
 }  // namespace
 
-void registerHexagons(ActorTypes& types, LevelBook& /*levels*/) {
+void registerHexagons(ActorTypes& types, LevelBook& levels) {
   types.add<Hexagon<1>>(kTypes[0], kPictures[0]);
   types.add<Hexagon<2>>(kTypes[1], kPictures[1]);
   types.add<Hexagon<3>>(kTypes[2], kPictures[2]);
@@ -73,6 +63,21 @@ void registerHexagons(ActorTypes& types, LevelBook& /*levels*/) {
   types.add<Hexagon<5>>(kTypes[4], kPictures[4]);
   types.add<Hexagon<6>>(kTypes[5], kPictures[5]);
   types.add<Hexagon<7>>(kTypes[6], kPictures[6]);
+  // Every start: the starting colours, each hexagon a random number of turns on, and a pixel of
+  // play in place.
+  levels.onStart(77, [](World& w) {
+    HexagonValues& v = w.values<HexagonValues>();
+    for (std::size_t k = 0; k < hexagons::kHexagons; ++k) {
+      v.h[k] = hexagons::kStart[k];
+      w.reseed();
+      v.startTurns[k] = w.random(5);
+      for (int t = 0; t < v.startTurns[k]; ++t) hexagons::turn(v.h[k]);
+      w.reseed();
+      v.playX[k] = w.random(2) - 1;
+      w.reseed();
+      v.playY[k] = w.random(2) - 1;
+    }
+  });
 }
 
 }  // namespace korvane

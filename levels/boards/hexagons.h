@@ -8,9 +8,12 @@ namespace korvane {
 class ActorTypes;
 class LevelBook;
 
-// The puzzle's game-wide values h<k>c<j>: h[k-1][j-1].
+// The puzzle's game-wide values h<k>c<j>: h[k-1][j-1]. Each start also draws, for hexagon k,
+// how many sixth turns it starts with and the pixel of play it stands off its place by.
 struct HexagonValues {
   hexagons::Flower h;
+  std::array<int, hexagons::kHexagons> startTurns{};
+  std::array<int, hexagons::kHexagons> playX{}, playY{};
 };
 
 // Corner radius of the hexagon pictures and the gap between touching edges in the scene.

@@ -58,10 +58,7 @@ class PairTile : public Actor {
       if (t != pt::Tap::Ignored) faceUp();
       if (t != pt::Tap::Ignored) playSound(w, sound::kTile);
     }
-    if (pt::won(v.game))
-      markLevelSolved(w);
-    else
-      showDoorClosed(w);
+    showSolved(w, pt::solved(v.game));
   }
 
   void faceUp() {
@@ -90,20 +87,9 @@ class PairTile : public Actor {
   int tile_ = 0, motif_ = 0;
 };
 
-// Deals the motifs when it is made, turns a mismatch back with its timer 0, and shows the turns
-// left at its place.
+// Turns a mismatch back with its timer 0, and shows the turns left at its place.
 class PairsCtrl : public Actor {
  public:
-  void onCreate() override {
-    World& w = world();
-    PairTilesValues& v = w.values<PairTilesValues>();
-    v.game = pt::Game{};
-    w.reseed();
-    std::array<int, pt::kTiles> draws{};
-    for (int& j : draws) j = w.random(pt::kTiles - 1) + 1;
-    v.pic = pt::deal(draws);
-  }
-
   void onTimer(int k) override {
     if (k != 0) return;
     World& w = world();
@@ -131,7 +117,7 @@ class PairsNote : public Actor {
   void onCreate() override { depth = -500; }
 
   void onStep() override {
-    if (pt::won(world().values<PairTilesValues>().game)) ++wonFrames_;
+    if (pt::solved(world().values<PairTilesValues>().game)) ++wonFrames_;
   }
 
   void onDraw() override {
@@ -146,7 +132,7 @@ class PairsNote : public Actor {
       w.setFont("fontA12");
       w.setColour(Colour::fromHex(0x2B2D42));
       w.drawText(x, y + 12, "Tap the reset button#for a new deal");
-    } else if (pt::won(g)) {
+    } else if (pt::solved(g)) {
       w.drawPicture("sprL90NoteWon", x, y);
       w.setFont("fontA18");
       w.setColour(Colour::fromHex(0x2E9E5B));
@@ -182,10 +168,19 @@ class PairsNote : public Actor {
 
 }  // namespace
 
-void registerPairTiles(ActorTypes& types, LevelBook& /*levels*/) {
+void registerPairTiles(ActorTypes& types, LevelBook& levels) {
   types.add<PairsCtrl>("objLevel90Ctrl");
   types.add<PairTile>("objBlock90", kTileBack, {{"bblock", SetupKind::Number}});
   types.add<PairsNote>("objL90Note");
+  // Every start: a new game and a new deal of the motifs.
+  levels.onStart(90, [](World& w) {
+    PairTilesValues& v = w.values<PairTilesValues>();
+    v.game = pt::Game{};
+    w.reseed();
+    std::array<int, pt::kTiles> draws{};
+    for (int& j : draws) j = w.random(pt::kTiles - 1) + 1;
+    v.pic = pt::deal(draws);
+  });
 }
 
 }  // namespace korvane

@@ -41,11 +41,11 @@ Tap tap(Game& g, int motif, bool faceDown);
 // The mismatch has been shown: the try is over and taps are taken again.
 void turnBack(Game& g);
 
-inline bool won(const Game& g) {
+inline bool solved(const Game& g) {
   return g.correct >= kMotifs;
 }
 inline bool lost(const Game& g) {
-  return g.turnsLeft <= 0 && !won(g);
+  return g.turnsLeft <= 0 && !solved(g);
 }
 
 }  // namespace korvane::pair_tiles

@@ -47,10 +47,7 @@ class Square56 : public Actor {
     double width = p ? p->width : 0, height = p ? p->height : 0;
     if (Actor* q = w.create(Dark ? "objQueenOnBlack" : "objQueenOnWhite", left + width / 6, top + height / 6))
       picture = q->serial();
-    if (queens::testQueens(v.board))
-      markLevelSolved(w);
-    else
-      showDoorClosed(w);
+    showSolved(w, queens::solved(v.board));
   }
 
  private:

@@ -52,7 +52,7 @@ TapResult tap(Board& board, const std::string& square) {
   return r;
 }
 
-bool testQueens(const Board& board) {
+bool solved(const Board& board) {
   // Eight queens on the board.
   for (const std::string& q : board.q)
     if (q == kFree) return false;

@@ -37,6 +37,6 @@ struct TapResult {
 TapResult tap(Board& board, const std::string& square);
 
 // The solution test: eight queens, no two on one file, one rank or one diagonal.
-bool testQueens(const Board& board);
+bool solved(const Board& board);
 
 }  // namespace korvane::queens

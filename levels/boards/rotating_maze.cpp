@@ -21,55 +21,41 @@ namespace {
 
 constexpr int kCellPixels = 20;
 
-std::size_t cellIndex(int c, int r) {
-  return static_cast<std::size_t>(c * (maze::kSize + 1) + r);
-}
+// A cell of the maze: it shows the picture of its content in the maze's values.
+class MazeCell : public Actor {
+ public:
+  int column = 0, row = 0;  // 1 to 20, given by the controller when it makes the cell
+  void onDraw() override {
+    setPicture(mazeCellPicture(world().values<RotatingMazeValues>().block.at(column, row)));
+    drawSelf();
+  }
+};
 
-void showCell(RotatingMazeValues& v, int c, int r) {
-  if (Actor* a = v.blockI[cellIndex(c, r)]) a->setPicture(mazeCellPicture(v.block.at(c, r)));
-}
-
-// A cell only shows the picture of its content; the controller sets it.
-class MazeCell : public Actor {};
-
-// Builds the maze each time the scene starts and runs the fall with its timer 0.
+// Builds the maze's cells each time the scene starts and runs the fall with its timer 0.
 class MazeCtrl : public Actor {
  public:
   void onCreate() override {
     World& w = world();
-    RotatingMazeValues& v = w.values<RotatingMazeValues>();
-    v.canTurn = 1;
-    v.block = maze::startingMaze();
-    v.blockI.fill(nullptr);
     for (int c = 1; c <= maze::kSize; ++c)
-      for (int r = 1; r <= maze::kSize; ++r) {
-        Actor* cell = w.create("Level88Block", kCellPixels * c, kCellPixels * r);
-        v.blockI[cellIndex(c, r)] = cell;
-        showCell(v, c, r);
-      }
+      for (int r = 1; r <= maze::kSize; ++r)
+        if (auto* cell = w.createAs<MazeCell>("Level88Block", kCellPixels * c, kCellPixels * r)) {
+          cell->column = c;
+          cell->row = r;
+        }
   }
-
-  void onSceneEnd() override { world().values<RotatingMazeValues>().blockI.fill(nullptr); }
 
   void onTimer(int k) override {
     if (k != 0) return;
     World& w = world();
     RotatingMazeValues& v = w.values<RotatingMazeValues>();
     maze::FallStep step = maze::fallStep(v.block);
-    if (step.result != maze::Fall::Rest) {
-      showCell(v, step.from.c, step.from.r);
-      showCell(v, step.to.c, step.to.r);
-    }
     if (step.result == maze::Fall::Moved) {
       setTimer(0, maze::kFallFrames);
     } else {
       v.canTurn = 1;
       if (step.result == maze::Fall::Won) v.canTurn = 0;  // solved: the maze stays locked
     }
-    if (step.result == maze::Fall::Won)
-      markLevelSolved(w);
-    else
-      showDoorClosed(w);
+    showSolved(w, step.result == maze::Fall::Won);
   }
 };
 
@@ -87,8 +73,6 @@ class TurnButton : public Actor {
     }
     v.canTurn = 0;
     v.block = maze::turned(v.block, kTurn);
-    for (int c = 1; c <= maze::kSize; ++c)
-      for (int r = 1; r <= maze::kSize; ++r) showCell(v, c, r);
     if (Actor* ctrl = w.find("Level88Ctrl")) ctrl->setTimer(0, maze::kFirstFallFrames);
     setTimer(2, kPressFrames);
   }
@@ -116,11 +100,17 @@ class TurnButton : public Actor {
 
 }  // namespace
 
-void registerRotatingMaze(ActorTypes& types, LevelBook& /*levels*/) {
+void registerRotatingMaze(ActorTypes& types, LevelBook& levels) {
   types.add<MazeCtrl>("Level88Ctrl");
   types.add<MazeCell>("Level88Block", "sprBlock20x20");
-  types.add<TurnButton<maze::Turn::Clockwise>>("objTurrnClock", "sprL88TurnClock");
+  types.add<TurnButton<maze::Turn::Clockwise>>("objTurnClock", "sprL88TurnClock");
   types.add<TurnButton<maze::Turn::Anticlockwise>>("objTurnAntiClock", "sprL88TurnAntiClock");
+  // Every start: the starting maze, the buttons working.
+  levels.onStart(88, [](World& w) {
+    RotatingMazeValues& v = w.values<RotatingMazeValues>();
+    v.block = maze::startingMaze();
+    v.canTurn = 1;
+  });
 }
 
 }  // namespace korvane

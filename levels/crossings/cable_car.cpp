@@ -78,7 +78,7 @@ class Person : public Actor {
   // Riders travel with the car on their seats.
   void onStep() override {
     const CableCarValues& v = values(world());
-    if (v.isTheCarMoving == 1 && (v.car1 == K || v.car2 == K))
+    if (v.carMoving && (v.car1 == K || v.car2 == K))
       moveTowards(v.car == kStartSide ? 10 : 800, y, kCarSpeed);
     else
       speed = 0;
@@ -105,7 +105,7 @@ class CableCar : public Actor {
 
   void onStep() override {
     CableCarValues& v = values(world());
-    if (v.isTheCarMoving != 1) {
+    if (!v.carMoving) {
       speed = 0;
       return;
     }
@@ -130,14 +130,10 @@ class Go : public Actor {
   }
 };
 
-// Sets the puzzle up when made, so every start of the scene begins the same; draws the board
-// of crossing times.
+// Draws the board of crossing times.
 class Level13Director : public Actor {
  public:
-  void onCreate() override {
-    values(world()) = {};
-    depth = 8;
-  }
+  void onCreate() override { depth = 8; }
   void onDraw() override {
     World& w = world();
     for (int k = 1; k <= kPeople; ++k) {
@@ -150,7 +146,7 @@ class Level13Director : public Actor {
 
 }  // namespace
 
-void registerCableCar(ActorTypes& types, LevelBook&) {
+void registerCableCar(ActorTypes& types, LevelBook& levels) {
   types.add<Person<1>>("objMan1", "sprL13Man1");
   types.add<Person<2>>("objMan2", "sprL13Man2");
   types.add<Person<3>>("objMan3", "sprL13Man3");
@@ -158,6 +154,8 @@ void registerCableCar(ActorTypes& types, LevelBook&) {
   types.add<CableCar>("objCableCar", "sprL13Car");
   types.add<Go>("objGo", "sprL13Go");
   types.add<Level13Director>("objLevel13Director");
+  // Every start begins the same: all four on the start side, the car there, no time yet.
+  levels.onStart(13, [](World& w) { values(w) = {}; });
 }
 
 }  // namespace korvane

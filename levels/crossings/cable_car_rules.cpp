@@ -28,7 +28,7 @@ Tap board(CableCarValues& v, int k) {
 }
 
 Tap step(CableCarValues& v, int k) {
-  if (v.isTheCarMoving == 1 || v.done == 1) return Tap::Nothing;
+  if (v.carMoving || v.done == 1) return Tap::Nothing;
   int& where = v.man(k);
   if (where == kStartSide) return v.car == kStartSide ? board(v, k) : Tap::Nothing;
   if (where == kInCar && v.car == kStartSide) {
@@ -75,8 +75,8 @@ Tap tapPerson(CableCarValues& v, int k) {
 }
 
 bool pressGo(CableCarValues& v) {
-  if (v.isTheCarMoving == 1 || v.done == 1 || (v.car1 == 0 && v.car2 == 0)) return false;
-  v.isTheCarMoving = 1;
+  if (v.carMoving || v.done == 1 || (v.car1 == 0 && v.car2 == 0)) return false;
+  v.carMoving = true;
   return true;
 }
 
@@ -86,7 +86,7 @@ int tripTime(const CableCarValues& v) {
 
 void arrive(CableCarValues& v) {
   v.car = v.car == kStartSide ? kFarSide : kStartSide;
-  v.isTheCarMoving = 0;
+  v.carMoving = false;
   v.totalTime += tripTime(v);
 }
 

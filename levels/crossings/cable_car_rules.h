@@ -16,14 +16,14 @@ inline constexpr int kTimeLimit = 140;
 // The best possible total with these four people.
 inline constexpr int kBestTotal = 130;
 
-// The game-wide values of the puzzle, by their names in the game.
+// The game-wide values of the puzzle.
 struct CableCarValues {
-  int man1 = 0, man2 = 0, man3 = 0, man4 = 0;  // kStartSide, kInCar or kFarSide
+  int man1 = 0, man2 = 0, man3 = 0, man4 = 0;  // where each person is: kStartSide, kInCar or kFarSide
   int car = kStartSide;                        // where the car stands or last stood
   int car1 = 0, car2 = 0;                      // seats 1 and 2: 0 free, else the person
-  int isTheCarMoving = 0;
-  int totalTime = 0;  // seconds of all finished trips
-  int done = 0;
+  bool carMoving = false;                      // the car is travelling: taps on people do nothing
+  int totalTime = 0;                           // seconds of all finished trips
+  int done = 0;                                // 1 once all four are across below the limit
 
   int& man(int k);
   int man(int k) const;

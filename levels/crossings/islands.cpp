@@ -1,6 +1,5 @@
 #include "levels/crossings/islands.h"
 
-#include <array>
 #include <string>
 
 #include "core/level_book.h"
@@ -19,15 +18,13 @@ constexpr Colour kDarkGreen{0x00, 0x80, 0x00, 255};
 constexpr double kDiscRadius = 20;
 constexpr double kWalkerAbove = 20;
 
-class Island;
+constexpr double kBridgeWidth = 10;
 
-// The game-wide values of the walk, by their names in the game. `w` is the width the bridges
-// are drawn with.
+// The game-wide values of the walk: which islands the walker has reached and where it stands,
+// and whether the code shows (once every island is reached).
 struct IslandValues {
-  std::array<Island*, kIslands + 1> isl{};  // the island actors of the live scene, by number
-  int currentIsland = 1;
-  int showCode = 0;
-  double w = 10;
+  Walk walk = Walk::start();
+  bool showCode = false;
 };
 
 IslandValues& values(World& w) {
@@ -36,30 +33,21 @@ IslandValues& values(World& w) {
 
 class Island : public Actor {
  public:
-  int island = 0;
-  int visited = 0;
+  int island = 0;  // 1 to 15, given by objLines when it makes the island
 
   void onCreate() override { depth = 5; }
 
   void onTap() override {
     World& w = world();
     IslandValues& v = values(w);
-    Walk walk;
-    walk.currentIsland = v.currentIsland;
-    for (int i = 1; i <= kIslands; ++i) {
-      Island* a = v.isl[static_cast<std::size_t>(i)];
-      walk.visited[static_cast<std::size_t>(i)] = a && a->visited == 1;
-    }
-    if (step(walk, island)) {
-      v.currentIsland = island;
+    if (step(v.walk, island)) {
       playSound(w, sound::kPlace);
-      visited = 1;
       if (Actor* walker = w.find("objMan50")) {
         walker->x = x;
         walker->y = y - kWalkerAbove;
       }
     }
-    if (walk.complete()) v.showCode = 1;
+    if (v.walk.complete()) v.showCode = true;
   }
 
   void onDraw() override {
@@ -71,49 +59,40 @@ class Island : public Actor {
     w.setAlign(HAlign::Centre, VAlign::Middle);
     w.drawText(x, y, std::to_string(island));
     w.textStyle() = before;
-    if (visited == 1) {
+    if (reached(w)) {
       w.drawCircle(x, y, kDiscRadius, kDarkGreen);
       // A tick on the disc, so a reached island differs in shape too.
       w.drawLine(x - 9, y + 1, x - 3, y + 8, 4, kWhite);
       w.drawLine(x - 3, y + 8, x + 9, y - 7, 4, kWhite);
     }
   }
+
+ private:
+  bool reached(World& w) const {
+    return island >= 1 && island <= kIslands && values(w).walk.visited[static_cast<std::size_t>(island)];
+  }
 };
 
+// Makes the fifteen islands, draws the bridges under them and, once the walk is complete, the code.
 class Lines : public Actor {
  public:
   void onCreate() override {
     depth = 10;  // the bridges lie under the islands
     World& w = world();
-    IslandValues& v = values(w);
-    v.isl = {};
     for (int i = 1; i <= kIslands; ++i) {
       const Centre& c = kCentres[static_cast<std::size_t>(i)];
-      auto* a = w.createAs<Island>("objIsland", c.x, c.y);
-      if (!a) continue;
-      a->island = i;
-      v.isl[static_cast<std::size_t>(i)] = a;
+      if (auto* a = w.createAs<Island>("objIsland", c.x, c.y)) a->island = i;
     }
-    v.currentIsland = 1;
-    for (Island* a : v.isl)
-      if (a) a->visited = 0;
-    if (Island* first = v.isl[1]) first->visited = 1;
-    v.showCode = 0;
   }
-
-  // The islands go with the scene; nothing may reach them afterwards.
-  void onSceneEnd() override { values(world()).isl = {}; }
 
   void onDraw() override {
     World& w = world();
-    IslandValues& v = values(w);
-    v.w = 10;
     for (const Bridge& b : kBridgeList) {
       const Centre& p = kCentres[static_cast<std::size_t>(b.a)];
       const Centre& q = kCentres[static_cast<std::size_t>(b.b)];
-      w.drawLine(p.x, p.y, q.x, q.y, v.w, kDarkGreen);
+      w.drawLine(p.x, p.y, q.x, q.y, kBridgeWidth, kDarkGreen);
     }
-    if (v.showCode != 1) return;
+    if (!values(w).showCode) return;
     TextStyle before = w.textStyle();
     w.setFont("fontA26B");
     w.setColour(kDarkGreen);
@@ -131,10 +110,12 @@ class Walker : public Actor {
 
 }  // namespace
 
-void registerIslands(ActorTypes& types, LevelBook&) {
+void registerIslands(ActorTypes& types, LevelBook& levels) {
   types.add<Lines>("objLines");
   types.add<Island>("objIsland", "sprL50Island");
   types.add<Walker>("objMan50", "sprL50Walker");
+  // Every start: the walker on island 1, which counts as reached, and no code.
+  levels.onStart(50, [](World& w) { values(w) = {}; });
 }
 
 }  // namespace korvane

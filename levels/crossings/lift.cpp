@@ -158,28 +158,23 @@ class Cross : public Actor {
   void onCreate() override { depth = 1; }
 };
 
-// Sets the puzzle up when made, so every start of the scene begins the same, whatever the
-// cable car of level 13 or an earlier lift crossing left in the shared values.
-class Level43Director : public Actor {
- public:
-  void onCreate() override { values(world()) = {}; }
-};
-
 }  // namespace
 
-void registerLift(ActorTypes& types, LevelBook&) {
+void registerLift(ActorTypes& types, LevelBook& levels) {
   types.add<Piece<43, true>>("objPolice", "sprL43Police", {{"pol", SetupKind::Number}});
   types.add<Piece<43, false>>("objMafia", "sprL43Mafia", {{"maf", SetupKind::Number}});
   types.add<Lift<43>>("objLevel43Lift", "sprL43Lift");
   types.add<Go<43>>("objLevel43Go", "sprL43Go");
   types.add<Cross>("objCross43", "sprL43Cross");
-  types.add<Level43Director>("objLevel43Director");
 
   types.add<Piece<54, true>>("objPolice54", "sprL54Police", {{"pol", SetupKind::Number}});
   types.add<Piece<54, false>>("objMafia54", "sprL54Mafia", {{"maf", SetupKind::Number}});
   types.add<Lift<54>>("objLevel54Lift", "sprL54Lift");
   types.add<Go<54>>("objLevel54Go", "sprL54Go");
   types.add<Cross>("objCross54", "sprL54Cross");
+  // Every start of either scene begins the same, whatever the cable car of level 13 or an
+  // earlier lift crossing left in the shared values.
+  for (int level : {43, 54}) levels.onStart(level, [](World& w) { values(w) = {}; });
 }
 
 }  // namespace korvane

@@ -1,10 +1,9 @@
 #pragma once
 // Levels 43 and 54: three police officers and three gangsters cross by a lift that holds two.
 // Level 43: objPolice and objMafia (set-up values pol and maf, 1 to 3), objLevel43Lift,
-// objLevel43Go, objCross43 and objLevel43Director, which sets the puzzle up when it is made.
-// Level 54 is the same puzzle with its own copies of the types (objPolice54, objMafia54,
-// objLevel54Lift, objLevel54Go, objCross54); its lift only goes with officer 3 or gangster 3
-// aboard, and its scene places an objLevel43Director for the same start.
+// objLevel43Go and objCross43. Level 54 is the same puzzle with its own copies of the types
+// (objPolice54, objMafia54, objLevel54Lift, objLevel54Go, objCross54); its lift only goes with
+// officer 3 or gangster 3 aboard. Both levels start the crossing afresh at every start.
 namespace korvane {
 
 class ActorTypes;

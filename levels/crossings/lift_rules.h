@@ -27,14 +27,14 @@ inline bool isPolice(int seat) {
   return seat >= 1 && seat <= 3;
 }
 
-// The game-wide values of the puzzle, by their names in the game.
+// The game-wide values of the puzzle.
 struct LiftValues {
-  int pol1 = 0, pol2 = 0, pol3 = 0;
-  int maf1 = 0, maf2 = 0, maf3 = 0;
-  int car = kAtStart;
-  int car1 = 0, car2 = 0;  // the seat numbers in the lift's two seats, 0 = free
-  int fail = 0;
-  int done = 0;
+  int pol1 = 0, pol2 = 0, pol3 = 0;  // where officers 1 to 3 are: kStartBank, kInLift or kFarBank
+  int maf1 = 0, maf2 = 0, maf3 = 0;  // where gangsters 1 to 3 are, the same way
+  int car = kAtStart;                // where the lift is: kAtStart, kToFar, kAtFar or kToStart
+  int car1 = 0, car2 = 0;            // the seat numbers in the lift's two seats, 0 = free
+  int fail = 0;                      // 1 once a bank was lost: the attempt is over
+  int done = 0;                      // 1 once all six stepped out on the far bank
 
   // The state value of the piece with this seat number (1 to 6).
   int& piece(int seat);

@@ -68,10 +68,7 @@ class Needle : public Actor {
     const Tanks& t = world().values<Tanks>();
     angle = tanks::needleAngle(t.tank5);
     drawSelf();
-    if (tanks::solved(t))
-      markLevelSolved(world());
-    else
-      showDoorClosed(world());
+    showSolved(world(), tanks::solved(t));
   }
 };
 

@@ -28,7 +28,7 @@ void registerBouncingBalls(ActorTypes& types, LevelBook&) {
   types.add<BouncingBall<balls::kRed>>("objBallRed", "sprL42BallRed", setups);
   types.add<BouncingBall<balls::kGreen>>("objBallGreen", "sprL42BallGreen", setups);
   types.add<BouncingBall<balls::kYellow>>("objBallYellow", "sprL42BallYellow", setups);
-  types.add<BouncingBall<balls::kBlue>>("obJBallBlue", "sprL42BallBlue", setups);
+  types.add<BouncingBall<balls::kBlue>>("objBallBlue", "sprL42BallBlue", setups);
 }
 
 }  // namespace korvane

@@ -1,5 +1,5 @@
 #pragma once
-// Four coloured balls (objBallRed, objBallGreen, objBallYellow, obJBallBlue) that bounce
+// Four coloured balls (objBallRed, objBallGreen, objBallYellow, objBallBlue) that bounce
 // straight up and down on their own, 5 pixels a frame, between the top of the scene and each
 // one's turning depth: blue 40, red 120, green 220, yellow 330.
 

@@ -62,7 +62,7 @@ class FlagDial : public Actor {
 
 void registerFlagDials(ActorTypes& types, LevelBook& levels) {
   for (int f = 1; f <= 4; ++f) levels.keep(15, level15FlagKey(f), kClearOnReset);
-  types.add<FlagDial<1>>("obgFlag1", kFlagPictures[0]);
+  types.add<FlagDial<1>>("objFlag1", kFlagPictures[0]);
   types.add<FlagDial<2>>("objFlag2", kFlagPictures[0]);
   types.add<FlagDial<3>>("objFlag3", kFlagPictures[0]);
   types.add<FlagDial<4>>("objFlag4", kFlagPictures[0]);

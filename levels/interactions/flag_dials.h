@@ -19,7 +19,7 @@ extern const char* const kFlagPictures[kFlagDigits];
 // The digit a flag picture stands for; a picture that is not a flag counts as 0.
 int flagDigit(const std::string& picture);
 
-// Registers obgFlag1, objFlag2, objFlag3 and objFlag4.
+// Registers objFlag1, objFlag2, objFlag3 and objFlag4.
 void registerFlagDials(ActorTypes& types, LevelBook& levels);
 
 }  // namespace korvane

@@ -69,7 +69,7 @@ class CodeSquare : public Actor {
 }  // namespace
 
 void registerQuarterTiles(ActorTypes& types, LevelBook&) {
-  types.add<Rotator>("obJRotator", "", {{"piece", SetupKind::Picture}, {"depth", SetupKind::Number}});
+  types.add<Rotator>("objRotator", "", {{"piece", SetupKind::Picture}, {"depth", SetupKind::Number}});
   for (const char* type : kLevel17Squares)
     types.add<Square>(type, std::string("sprL17") + (type + 3), {{"depth", SetupKind::Number}});
   types.add<CodeSquare>("objSquare1", "sprL17Square1", {{"code", SetupKind::Text}, {"depth", SetupKind::Number}});

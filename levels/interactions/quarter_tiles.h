@@ -1,5 +1,5 @@
 #pragma once
-// Quarter-turn tiles. Levels 4 and 72: a picture cut into tiles (obJRotator) that start at
+// Quarter-turn tiles. Levels 4 and 72: a picture cut into tiles (objRotator) that start at
 // random quarter turns and turn a further quarter on every tap; set upright, the picture shows
 // what the code needs. Level 17: nine squares (objSquare2 ... objSquare12) that turn the same
 // way, and the code square objSquare1 that writes the code while all nine stand upright.

@@ -1,17 +1,15 @@
 #include "levels/interactions/switch_panel.h"
 
-#include <array>
 #include <string>
 
 #include "core/label.h"
+#include "core/level_book.h"
 #include "engine/world.h"
 #include "levels/interactions/switch_panel_rules.h"
 
 namespace korvane {
 
 namespace {
-
-constexpr const char* kSwitchTypes[5] = {"objSwitch1", "objSwitch2", "objSwitch3", "objSwitch4", "objSwitch5"};
 
 std::string plainBackdrop(const World& w) {
   return w.scene() ? w.scene()->backdrop : "";
@@ -20,16 +18,18 @@ std::string matchingBackdrop(const World& w) {
   return plainBackdrop(w) + "Lit";
 }
 
+// Switch K of the five (1 to 5).
+template <int K>
 class PanelSwitch : public Actor {
  public:
   void onSceneStart() override { depth = setupNumber("depth", 0); }
   void onTap() override {
-    setPicture(panel::flip(pictureName()));
     World& w = world();
-    std::array<std::string, 5> pictures;
-    for (int k = 0; k < 5; ++k)
-      if (Actor* s = w.find(kSwitchTypes[k])) pictures[static_cast<std::size_t>(k)] = s->pictureName();
-    w.setBackdrop(panel::matches(pictures) ? matchingBackdrop(w) : plainBackdrop(w), w.backdropXScale(),
+    panel::Switches& on = w.values<panel::Switches>();
+    bool& mine = on[static_cast<std::size_t>(K - 1)];
+    mine = !mine;
+    setPicture(panel::picture(mine));
+    w.setBackdrop(panel::solved(on) ? matchingBackdrop(w) : plainBackdrop(w), w.backdropXScale(),
                   w.backdropYScale());
   }
 };
@@ -43,8 +43,14 @@ class LitLabel : public Label {
 
 }  // namespace
 
-void registerSwitchPanel(ActorTypes& types, LevelBook&) {
-  for (const char* type : kSwitchTypes) types.add<PanelSwitch>(type, panel::kOff, {{"depth", SetupKind::Number}});
+void registerSwitchPanel(ActorTypes& types, LevelBook& levels) {
+  const SetupDecls setups = {{"depth", SetupKind::Number}};
+  types.add<PanelSwitch<1>>("objSwitch1", panel::kOff, setups);
+  types.add<PanelSwitch<2>>("objSwitch2", panel::kOff, setups);
+  types.add<PanelSwitch<3>>("objSwitch3", panel::kOff, setups);
+  types.add<PanelSwitch<4>>("objSwitch4", panel::kOff, setups);
+  types.add<PanelSwitch<5>>("objSwitch5", panel::kOff, setups);
+  levels.onStart(44, [](World& w) { w.values<panel::Switches>() = {}; });
   types.add<LitLabel>("objPanelLabel", "", labelSetups());
 }
 

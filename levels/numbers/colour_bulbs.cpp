@@ -57,17 +57,13 @@ class Bulb : public Actor {
   }
   void onDraw() override {
     const BulbKind& kind = kBulbs[K - 1];
-    setPicture(world().template values<BulbValues>().b[K - 1] ? kind.on : kind.off);
+    setPicture(world().template values<BulbValues>().lit[K - 1] ? kind.on : kind.off);
     drawSelf();
   }
 };
 
 class Go : public Actor {
  public:
-  // Every start of the scene makes the Go button again, and with it the start values: no
-  // sequence, no presses, and a code no typed number matches.
-  void onCreate() override { world().template values<BulbValues>() = {}; }
-
   void onTap() override {
     World& w = world();
     BulbValues& v = w.values<BulbValues>();
@@ -110,6 +106,8 @@ void registerColourBulbs(ActorTypes& types, LevelBook& levels) {
   types.add<Bulb<4>>(kBulbs[3].type, kBulbs[3].off);
   types.add<Bulb<5>>(kBulbs[4].type, kBulbs[4].off);
   types.add<Go>("objLevel41Go", "sprL41Go");
+  // Every start: no sequence, no presses, and a code no typed number matches.
+  levels.onStart(41, [](World& w) { w.values<BulbValues>() = {}; });
   levels.runCode(41, "code", [](World& w) { return bulbCodeText(w.values<BulbValues>().code); });
 }
 

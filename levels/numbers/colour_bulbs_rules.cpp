@@ -7,11 +7,11 @@ bool isBulb(int k) {
   return k >= 1 && k <= 5;
 }
 int& bulb(BulbValues& v, int k) {
-  return v.b[static_cast<std::size_t>(k - 1)];
+  return v.lit[static_cast<std::size_t>(k - 1)];
 }
 // The bulb of the show's current step, or 0 outside the show.
 int stepBulb(const BulbValues& v) {
-  return v.seq >= 1 && v.seq <= 5 ? v.c[static_cast<std::size_t>(v.seq - 1)] : 0;
+  return v.seq >= 1 && v.seq <= 5 ? v.sequence[static_cast<std::size_t>(v.seq - 1)] : 0;
 }
 }  // namespace
 
@@ -22,7 +22,7 @@ double codeOf(const std::array<int, 5>& sequence) {
 }
 
 TimerSets go(BulbValues& v, const std::array<int, 5>& sequence) {
-  v.c = sequence;
+  v.sequence = sequence;
   v.code = codeOf(sequence);
   v.seq = 1;
   return {kDark, 0};
@@ -45,7 +45,7 @@ TimerSets timer1(BulbValues& v) {
 
 void press(BulbValues& v, int k) {
   if (v.seq != 6 || !isBulb(k)) return;
-  v.b = {0, 0, 0, 0, 0};
+  v.lit = {0, 0, 0, 0, 0};
   bulb(v, k) = 1;
   for (std::size_t i = 0; i + 1 < v.click.size(); ++i) v.click[i] = v.click[i + 1];
   v.click[4] = k;
@@ -57,7 +57,7 @@ void release(BulbValues& v, int k) {
 }
 
 bool matches(const BulbValues& v) {
-  return v.click == v.c;
+  return v.click == v.sequence;
 }
 
 }  // namespace korvane::bulbs

@@ -5,12 +5,12 @@
 
 namespace korvane {
 
-// The game-wide values of the bulbs (index 0 holds c1, b1, click1 and so on).
+// The game-wide values of the bulbs (index 0 is the first step, bulb or press).
 struct BulbValues {
-  int seq = 0;                              // 0 idle, 1 to 5 the show's step, 6 presses count
-  std::array<int, 5> c{9, 9, 9, 9, 9};      // the sequence: the bulb (1 to 5) of each step
-  std::array<int, 5> b{};                   // bulb k lit (1) or dark (0)
-  std::array<int, 5> click{8, 8, 8, 8, 8};  // the last five bulbs pressed, oldest first
+  int seq = 0;                                // 0 idle, 1 to 5 the show's step, 6 presses count
+  std::array<int, 5> sequence{9, 9, 9, 9, 9};  // the bulb (1 to 5) of each step of the show
+  std::array<int, 5> lit{};                    // bulb k lit (1) or dark (0)
+  std::array<int, 5> click{8, 8, 8, 8, 8};    // the last five bulbs pressed, oldest first
   double code = -99;                        // the number the keypad accepts for level 41; -99 matches nothing
 };
 

@@ -11,22 +11,19 @@ namespace {
 class Dial : public Actor {
  public:
   void onSceneStart() override {
-    let_ = 1;
-    value_ = dials::letterAt(let_);
+    letterPosition_ = 1;
+    value_ = dials::letterAt(letterPosition_);
   }
 
   void onTap() override {
     World& w = world();
     int place = static_cast<int>(setupNumber("letter"));
-    let_ = dials::next(let_);
+    letterPosition_ = dials::next(letterPosition_);
     playSound(w, sound::kTile);
-    value_ = dials::letterAt(let_);
+    value_ = dials::letterAt(letterPosition_);
     LetterDialValues& v = w.values<LetterDialValues>();
     if (place >= 1 && place <= 6) v.l[static_cast<std::size_t>(place - 1)] = value_;
-    if (dials::spells(v.l, kLevel53Word))
-      markLevelSolved(w);
-    else
-      showDoorClosed(w);
+    showSolved(w, dials::spells(v.l, kLevel53Word));
   }
 
   void onDraw() override {
@@ -39,7 +36,7 @@ class Dial : public Actor {
   }
 
  private:
-  int let_ = 1;
+  int letterPosition_ = 1;  // the letter it shows, counted from 1 ("A") to 15 ("O")
   std::string value_ = "A";
 };
 

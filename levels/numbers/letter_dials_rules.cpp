@@ -2,13 +2,13 @@
 
 namespace korvane::dials {
 
-int next(int let) {
-  return let >= 1 && let < kLetters ? let + 1 : 1;
+int next(int position) {
+  return position >= 1 && position < kLetters ? position + 1 : 1;
 }
 
-std::string letterAt(int let) {
-  if (let < 1 || let > kLetters) let = 1;
-  return std::string(1, kAlphabet[let - 1]);
+std::string letterAt(int position) {
+  if (position < 1 || position > kLetters) position = 1;
+  return std::string(1, kAlphabet[position - 1]);
 }
 
 bool spells(const std::array<std::string, 6>& letters, const std::string& word) {

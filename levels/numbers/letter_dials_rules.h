@@ -10,10 +10,10 @@ namespace korvane::dials {
 inline constexpr const char* kAlphabet = "ABCDEFGHIJKLMNO";
 inline constexpr int kLetters = 15;
 
-// The position after `let`: one on, and after 15 ("O") back to 1 ("A").
-int next(int let);
-// The letter at position `let` (1 to 15) as a one-letter text; "A" for any other position.
-std::string letterAt(int let);
+// The position after `position`: one on, and after 15 ("O") back to 1 ("A").
+int next(int position);
+// The letter at position `position` (1 to 15) as a one-letter text; "A" for any other position.
+std::string letterAt(int position);
 
 // The six dials, place 1 first, spell `word`.
 bool spells(const std::array<std::string, 6>& letters, const std::string& word);

@@ -54,10 +54,7 @@ class Portrait : public Actor {
         w.drawLine(x + nf::kLineOffset, y + nf::kLineOffset, b.endX[i], b.endY[i], kLineWidth, kLineFrom, kLineTo);
     }
     // The test, every frame: the door follows the matching.
-    if (nf::solved(b))
-      markLevelSolved(w);
-    else
-      showDoorClosed(w);
+    showSolved(w, nf::solved(b));
   }
 };
 

@@ -34,16 +34,11 @@ class Cell : public Actor {
     playSound(w, sound::kPlace);
     value_ = grids::step(grid, static_cast<int>(setupNumber("function")), value_, K == Kind::Links52 ? 8 : 9);
     if constexpr (K == Kind::Links52) {
-      switch (grids::linkTest(grid, grids::level52Links(), 8)) {
-        case grids::LinkVerdict::Incomplete: break;
-        case grids::LinkVerdict::Passes: markLevelSolved(w); break;
-        case grids::LinkVerdict::Fails: showDoorClosed(w); break;
-      }
+      // While a cell is empty the door keeps its picture.
+      grids::LinkVerdict verdict = grids::linkTest(grid, grids::level52Links(), 8);
+      if (verdict != grids::LinkVerdict::Incomplete) showSolved(w, verdict == grids::LinkVerdict::Passes);
     } else {
-      if (grids::fubukiSolved(grid, K == Kind::Fubuki36 ? level36Solution() : level51Solution()))
-        markLevelSolved(w);
-      else
-        showDoorClosed(w);
+      showSolved(w, grids::solved(grid, K == Kind::Fubuki36 ? level36Solution() : level51Solution()));
     }
   }
 

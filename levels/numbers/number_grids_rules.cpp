@@ -29,7 +29,7 @@ int step(Grid& grid, int cell, int value, int top) {
   return v;
 }
 
-bool fubukiSolved(const Grid& grid, const Solution& solution) {
+bool solved(const Grid& grid, const Solution& solution) {
   for (const auto& [cell, number] : solution)
     if (cell < 1 || cell > 9 || grid.F[static_cast<std::size_t>(cell)] != number) return false;
   return true;

@@ -24,7 +24,7 @@ int step(Grid& grid, int cell, int value, int top);
 using Solution = std::vector<std::pair<int, int>>;  // (cell, number)
 
 // Every open cell holds its solution number.
-bool fubukiSolved(const Grid& grid, const Solution& solution);
+bool solved(const Grid& grid, const Solution& solution);
 
 // The linked cells of level 52, as pairs of cell numbers.
 using Links = std::vector<std::pair<int, int>>;

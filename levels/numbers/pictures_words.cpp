@@ -66,24 +66,21 @@ class Picture : public Actor {
   static pw::Board board(World& w) {
     const PictureWordValues& v = w.values<PictureWordValues>();
     pw::Board b;
-    b.p = v.p;
-    b.w = v.w;
+    b.selectedPicture = v.selectedPicture;
+    b.selectedWord = v.selectedWord;
     for (int k = 1; k <= pw::kPictures; ++k)
       if (Picture* p = pictureActor(w, k)) b.dr[static_cast<std::size_t>(k - 1)] = p->dr;
     return b;
   }
   static void apply(World& w, const pw::Board& b) {
     PictureWordValues& v = w.values<PictureWordValues>();
-    v.p = b.p;
-    v.w = b.w;
+    v.selectedPicture = b.selectedPicture;
+    v.selectedWord = b.selectedWord;
     for (int k = 1; k <= pw::kPictures; ++k)
       if (Picture* p = pictureActor(w, k)) p->dr = b.dr[static_cast<std::size_t>(k - 1)];
   }
   static void test(World& w, const pw::Joins& joins) {
-    if (pw::solved(joins))
-      markLevelSolved(w);
-    else
-      showDoorClosed(w);
+    showSolved(w, pw::solved(joins));
   }
 
  private:

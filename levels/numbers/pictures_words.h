@@ -11,8 +11,8 @@ class LevelBook;
 
 // The game-wide values of the puzzle.
 struct PictureWordValues {
-  int p = 0;  // the selected picture, 0 when none
-  int w = 0;  // the selected word card, 0 when none
+  int selectedPicture = 0;  // the selected picture, 1 to 5; 0 when none
+  int selectedWord = 0;     // the selected word card, 1 to 14; 0 when none
   // p1 ... p5 and w1 ... w14: the picture and card actors of this visit by number (entry 0
   // unused), kept as actor serials so that nothing points at actors of an ended scene.
   std::array<long, 6> pictures{};

@@ -24,21 +24,21 @@ bool solved(const Joins& joins) {
 
 void tapPicture(Board& b, int k) {
   if (k < 1 || k > kPictures) return;
-  b.p = k;
-  if (b.w > 0) {
-    b.dr[static_cast<std::size_t>(k - 1)] = b.w;
-    b.w = 0;
-    b.p = 0;
+  b.selectedPicture = k;
+  if (b.selectedWord > 0) {
+    b.dr[static_cast<std::size_t>(k - 1)] = b.selectedWord;
+    b.selectedWord = 0;
+    b.selectedPicture = 0;
   }
 }
 
 void tapWord(Board& b, int j) {
   if (j < 1 || j > kWords) return;
-  b.w = j;
-  if (b.p > 0) {
-    b.dr[static_cast<std::size_t>(b.p - 1)] = j;
-    b.w = 0;
-    b.p = 0;
+  b.selectedWord = j;
+  if (b.selectedPicture > 0) {
+    b.dr[static_cast<std::size_t>(b.selectedPicture - 1)] = j;
+    b.selectedWord = 0;
+    b.selectedPicture = 0;
   }
 }
 

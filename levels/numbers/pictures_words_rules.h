@@ -32,8 +32,8 @@ bool solved(const Joins& joins);
 
 // The selection and the joins, as the taps change them.
 struct Board {
-  int p = 0;  // the selected picture, 0 when none
-  int w = 0;  // the selected card, 0 when none
+  int selectedPicture = 0;  // the selected picture, 1 to 5; 0 when none
+  int selectedWord = 0;     // the selected word card, 1 to 14; 0 when none
   Joins dr{};
 };
 // A tap on picture k (1 to 5): it is selected, and joined to the selected card if there is one.

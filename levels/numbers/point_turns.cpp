@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/level_book.h"
 #include "core/level_frame.h"
 #include "engine/world.h"
 
@@ -32,8 +33,8 @@ class Switch75 : public Actor {
   bool on_ = false;  // off when made
 };
 
-// The point stands at the grid's origin from the moment it is made, so the director's first
-// test sees it placed; after each drawing it moves to the square of the current column and row.
+// The point stands at the grid's origin from the moment it is made; after each drawing it moves
+// to the square of the current column and row.
 class Point75 : public Actor {
  public:
   void onCreate() override {
@@ -49,35 +50,27 @@ class Point75 : public Actor {
   }
 };
 
+// The treasure mark, drawn at the target's square.
 class Target75 : public Actor {
  public:
   void onCreate() override { depth = -1; }
+  void onDraw() override {
+    const pt::Target& t = world().values<PointTurnsValues>().target;
+    x = pt::gridX(t.column);
+    y = pt::gridY(t.row);
+    drawSelf();
+  }
 };
 
 class Director75 : public Actor {
  public:
-  // Every start of the scene: eight turns, a new target, the point at (0, 0).
-  void onCreate() override {
-    World& w = world();
-    w.reseed();
-    pt::Point& p = w.values<PointTurnsValues>().point;
-    p.totalTurns = pt::kTurns;
-    int column = w.random(pt::kGridSize - 1);
-    int row = w.random(pt::kGridSize - 1);
-    w.create(kTarget, pt::gridX(column), pt::gridY(row));
-    p.pointValueX = 0;
-    p.pointValueY = 0;
-  }
+  void onCreate() override { world().create(kTarget, 0, 0); }
 
   // The test, every frame before drawing.
   void onStep() override {
     World& w = world();
-    Actor* point = w.find(kPoint);
-    Actor* target = w.find(kTarget);
-    if (point && target && point->x == target->x && point->y == target->y)
-      markLevelSolved(w);
-    else
-      showDoorClosed(w);
+    const PointTurnsValues& v = w.values<PointTurnsValues>();
+    showSolved(w, pt::solved(v.point, v.target));
   }
 
   void onDraw() override {
@@ -91,12 +84,20 @@ class Director75 : public Actor {
 
 }  // namespace
 
-void registerPointTurns(ActorTypes& types, LevelBook&) {
+void registerPointTurns(ActorTypes& types, LevelBook& levels) {
   types.add<Switch75>("obj75Switch", "sprL75Switch",
                       {{"SwitchType", SetupKind::Text}, {"SwitchValue", SetupKind::Number}});
   types.add<Point75>(kPoint, "sprL75Point");
   types.add<Target75>(kTarget, "sprL75Target");
   types.add<Director75>("obj75Director");
+  // Every start of the scene: eight turns, a new target, the point at (0, 0).
+  levels.onStart(75, [](World& w) {
+    PointTurnsValues& v = w.values<PointTurnsValues>();
+    w.reseed();
+    v.point = {};
+    v.target.column = w.random(pt::kGridSize - 1);
+    v.target.row = w.random(pt::kGridSize - 1);
+  });
 }
 
 }  // namespace korvane

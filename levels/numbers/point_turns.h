@@ -10,9 +10,11 @@ namespace korvane {
 class ActorTypes;
 class LevelBook;
 
-// The game-wide values: PointValueX, PointValueY and TotalTurns.
+// The game-wide values: the point with its turns left (PointValueX, PointValueY and
+// TotalTurns) and the target it must reach.
 struct PointTurnsValues {
   point_turns::Point point;
+  point_turns::Target target;
 };
 
 // Registers obj75Switch, obj75Point, obj75Target and obj75Director.

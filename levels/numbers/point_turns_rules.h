@@ -25,6 +25,16 @@ struct Point {
   int totalTurns = kTurns;
 };
 
+// The treasure mark, drawn anew at every start.
+struct Target {
+  int column = 0, row = 0;
+};
+
+// Solved: the point stands on the target.
+inline bool solved(const Point& p, const Target& t) {
+  return p.pointValueX == t.column && p.pointValueY == t.row;
+}
+
 // Whether a switch with this type and value moves the point: type "x" (the column) or "y" (the
 // row), value 8, 4, 2 or 1.
 bool validSwitch(const std::string& type, int value);

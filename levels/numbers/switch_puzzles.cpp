@@ -45,12 +45,9 @@ class Switch22 : public Actor {
     if (s) {
       *s = state_;
     } else {
-      w.warn("obJSwitch22: switchNumber must be 1 to 6, not " + std::to_string(k));
+      w.warn("objSwitch22: switchNumber must be 1 to 6, not " + std::to_string(k));
     }
-    if (switches::matchesCard(w.values<SwitchValues>().all()))
-      markLevelSolved(w);
-    else
-      showDoorClosed(w);
+    showSolved(w, switches::solved(w.values<SwitchValues>().all()));
   }
 
  private:
@@ -97,7 +94,7 @@ class Light68 : public Actor {
 }  // namespace
 
 void registerSwitchPuzzles(ActorTypes& types, LevelBook& levels) {
-  types.add<Switch22>("obJSwitch22", kOpen, {{"switchNumber", SetupKind::Number}});
+  types.add<Switch22>("objSwitch22", kOpen, {{"switchNumber", SetupKind::Number}});
   levels.onStart(22, [](World& w) { w.values<SwitchValues>() = {}; });
   types.add<Switch68>("obj68Switch", "sprL68Switch", {{"sw", SetupKind::Number}});
   types.add<Light68>("objLight68", "spr68white");

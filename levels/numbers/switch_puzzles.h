@@ -17,7 +17,7 @@ struct SwitchValues {
   std::array<int, 6> all() const { return {s1, s2, s3, s4, s5, s6}; }
 };
 
-// Registers obJSwitch22, obj68Switch and objLight68 and the starting values of levels 22 and 68.
+// Registers objSwitch22, obj68Switch and objLight68 and the starting values of levels 22 and 68.
 void registerSwitchPuzzles(ActorTypes& types, LevelBook& levels);
 
 }  // namespace korvane

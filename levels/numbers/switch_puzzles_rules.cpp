@@ -2,7 +2,7 @@
 
 namespace korvane::switches {
 
-bool matchesCard(const std::array<int, 6>& states, const std::array<Need, 6>& card) {
+bool solved(const std::array<int, 6>& states, const std::array<Need, 6>& card) {
   for (std::size_t i = 0; i < states.size(); ++i) {
     if (card[i] == Need::Either) continue;
     int want = card[i] == Need::Closed ? 1 : 0;

@@ -16,7 +16,7 @@ inline constexpr std::array<Need, 6> kLevel22Card = {Need::Closed, Need::Open, N
 
 // Whether six switch states (switch 1 first) stand as the card asks. A state other than 0 or 1
 // counts as neither open nor closed and satisfies only Either.
-bool matchesCard(const std::array<int, 6>& states, const std::array<Need, 6>& card = kLevel22Card);
+bool solved(const std::array<int, 6>& states, const std::array<Need, 6>& card = kLevel22Card);
 
 // A switch's state after a flip: 0 becomes 1, anything else 0.
 int flipped(int state);

@@ -62,10 +62,7 @@ class Button62 : public Actor {
         }
       }
     }
-    if (v.t1 == 1 && v.t2 == 1 && v.t3 == 1)
-      markLevelSolved(w);
-    else
-      showDoorClosed(w);
+    showSolved(w, tb::solved(v.t1, v.t2, v.t3));
   }
 
   void onDraw() override {

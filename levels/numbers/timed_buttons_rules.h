@@ -13,6 +13,11 @@ bool heldRight(long long heldMs, double seconds);
 // Which flag a button of this many seconds sets: 4 s is t1, 2 s is t2, 6 s is t3; 0 for none.
 int flagFor(double seconds);
 
+// Solved: all three buttons were held right (t1, t2 and t3 are each 1 once their button was).
+inline bool solved(int t1, int t2, int t3) {
+  return t1 == 1 && t2 == 1 && t3 == 1;
+}
+
 // The hand of the level's stopwatch: degrees clockwise from the top after `ms` milliseconds,
 // one turn every ten seconds.
 double stopwatchTurn(double ms);

@@ -33,7 +33,7 @@ class TrueButton : public Actor {
 }  // namespace
 
 void registerTrueFalseRow(ActorTypes& types, LevelBook&) {
-  types.add<TrueButton>("obJTrue", kFalse, {{"depth", SetupKind::Number}});
+  types.add<TrueButton>("objTrue", kFalse, {{"depth", SetupKind::Number}});
 }
 
 }  // namespace korvane

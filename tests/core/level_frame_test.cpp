@@ -24,10 +24,10 @@ TEST(LevelFrame, FrameActorsArePlacedByTheFormulasInOrder) {
   for (Actor* a : g.world().actors()) types.push_back(a->type());
   ASSERT_GE(types.size(), 6u);
   EXPECT_EQ(std::vector<std::string>(types.end() - 5, types.end()),
-            (std::vector<std::string>{"objHome", "objSafe", "objSafeDoor", "obJReset", "objHintButton"}));
+            (std::vector<std::string>{"objHome", "objSafe", "objSafeDoor", "objReset", "objHintButton"}));
   Actor* home = g.world().find("objHome");
   Actor* safe = g.world().find("objSafe");
-  Actor* reset = g.world().find("obJReset");
+  Actor* reset = g.world().find("objReset");
   const PictureInfo* h = g.world().picture("sprHome");
   const PictureInfo* s = g.world().picture("sprSafe");
   const PictureInfo* r = g.world().picture("sprReset");
@@ -68,7 +68,7 @@ TEST(LevelFrame, DoorOpenHandshake) {
       // The scene waited under the keypad: nothing starts again, so the record keeps NewGame = 1.
       {"back by Esc after an earlier return", "tap objSafeDoor\nkey Escape\ntap objSafeDoor\nkey Escape\n",
        "sprSafeDoorClose", "1", "0"},
-      {"reset", "tap obJReset\n", "sprSafeDoorClose", "0", "<missing>"},
+      {"reset", "tap objReset\n", "sprSafeDoorClose", "0", "<missing>"},
       {"continue after home, left after a return start",
        "tap objSafeDoor\nkey 2\nkey 5\nkey Enter\ntap objHome\ntap objContinue\n", "sprSafeDoorClose", "0", "0"},
       {"continue after home, left after a fresh start", "tap objHome\ntap objContinue\n", "sprSafeDoorClose", "1",
@@ -95,7 +95,7 @@ TEST(LevelFrame, MarkLevelSolvedWritesAndSurvivesResetUntilAReturnStart) {
   showDoorClosed(g.world());  // undone: closed, but the record keeps Level1 = 1
   EXPECT_EQ(door(g), "sprSafeDoorClose");
   EXPECT_EQ(g.saveValue("Level1"), "1");
-  g.play("tap obJReset\n");
+  g.play("tap objReset\n");
   EXPECT_EQ(door(g), "sprSafeDoorClose");
   EXPECT_EQ(g.saveValue("Level1"), "1");
   g.play("tap objSafeDoor\ntap objBut button=Esc\n");  // a return start shows it open again
@@ -111,7 +111,7 @@ TEST(LevelFrame, ResetWritesTheKeptStateOfLevelsTwoAndFifteen) {
     StoreGroup s(g.world().store());
     s->writeNumber("Level2Light", 1);
   }
-  g.play("tap obJReset\n");
+  g.play("tap objReset\n");
   EXPECT_EQ(g.saveValue("Level2Light"), "0");
   EXPECT_EQ(g.saveValue("Level15Flag1"), "3");  // only level 15's reset clears the flags
   g.play("tap objHome\n");
@@ -119,7 +119,7 @@ TEST(LevelFrame, ResetWritesTheKeptStateOfLevelsTwoAndFifteen) {
     StoreGroup s(g.world().store());
     s->writeNumber("CurrentLevel", 15);
   }
-  g.play("tap objContinue\ntap obJReset\n");
+  g.play("tap objContinue\ntap objReset\n");
   for (int f = 1; f <= 4; ++f) EXPECT_EQ(g.saveValue("Level15Flag" + std::to_string(f)), "0") << f;
 }
 

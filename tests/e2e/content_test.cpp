@@ -44,21 +44,16 @@ std::string where(const AnswerTable& table, int level) {
   return e ? answersFile() + ":" + std::to_string(e->line) : answersFile() + ": no entry for level " + std::to_string(level);
 }
 
-// A level is finished when it has its walkthrough; then its entry has its clue, two hints and
-// the way, and the other way round.
-TEST(Content, EveryFinishedLevelHasItsHintsAndItsWalkthrough) {
+// Every level has its walkthrough, and its entry its two hints and the way (the loader already
+// refuses a way without two hints before it). A missing one fails, naming the level.
+TEST(Content, EveryLevelHasItsHintsItsWayAndItsWalkthrough) {
   AnswerTable table = loadAnswerTable(answersFile());
   for (int n = 1; n <= kLastLevel; ++n) {
-    bool walkthrough = std::filesystem::exists(std::string(KORVANE_TESTS_DIR) + "/e2e/levels/" + levelSceneName(n) + ".txt");
+    const std::string walkthrough = std::string(KORVANE_TESTS_DIR) + "/e2e/levels/" + levelSceneName(n) + ".txt";
+    EXPECT_TRUE(std::filesystem::exists(walkthrough)) << "level " << n << " has no walkthrough " << walkthrough;
     const AnswerEntry* e = table.find(n);
-    bool hints = e && e->finished();
-    if (walkthrough) {
-      EXPECT_TRUE(hints) << where(table, n) << ": level " << n
-                         << " has a walkthrough but no hints and way (two hint: lines and a way: line)";
-    } else {
-      EXPECT_FALSE(hints) << where(table, n) << ": level " << n << " has hints but no walkthrough tests/e2e/levels/"
-                          << levelSceneName(n) << ".txt";
-    }
+    EXPECT_TRUE(e && e->finished()) << where(table, n) << ": level " << n
+                                    << " has no hints and way (two hint: lines and a way: line)";
   }
 }
 

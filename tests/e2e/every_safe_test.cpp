@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_values.h"
+#include "core/save_keys.h"
 #include "flow/game_content.h"
 #include "support/test_game.h"
 
@@ -12,11 +13,14 @@ namespace {
 TEST(EverySafe, OpensWithItsCodeOnTheKeypad) {
   testing::TestGame g;
   const AnswerTable& table = *g.world().values<GameContent>().answers;
-  int tried = 0;
+  int tried = 0, madeWhilePlaying = 0;
   for (const AnswerEntry& e : table.entries()) {
     if (e.rules.empty()) continue;  // a puzzle-only level: its safe has no code
     const AnswerRule& green = e.rules.back();
-    if (green.conditions.front().kind != ConditionKind::Equals) continue;  // codes made while playing
+    if (green.conditions.front().kind != ConditionKind::Equals) {  // a code made while playing
+      ++madeWhilePlaying;
+      continue;
+    }
     std::string level = std::to_string(e.level);
     g.play("goto rm000_Start_Screen\ntap objLevelSelect\n");
     {
@@ -37,7 +41,10 @@ TEST(EverySafe, OpensWithItsCodeOnTheKeypad) {
     EXPECT_EQ(g.saveValue("CurrentLevel"), std::to_string(e.level + 1));
     ++tried;
   }
-  EXPECT_EQ(tried, 73);
+  // Every level is one of the three kinds (puzzle-only levels have entries without rules), so
+  // none was passed over.
+  EXPECT_EQ(tried + madeWhilePlaying + static_cast<int>(table.puzzleEntries().size()), kLastLevel);
+  EXPECT_GT(tried, 0);
 }
 
 }  // namespace

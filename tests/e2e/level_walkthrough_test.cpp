@@ -17,7 +17,6 @@ namespace {
 
 std::string levelsDir() { return std::string(KORVANE_TESTS_DIR) + "/e2e/levels"; }
 std::string walkthroughFile(int level) { return levelsDir() + "/" + levelSceneName(level) + ".txt"; }
-bool hasWalkthrough(int level) { return std::filesystem::exists(walkthroughFile(level)); }
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path);
@@ -34,10 +33,9 @@ std::string play(testing::TestGame& g, const std::string& script, const std::str
   return code == 0 ? std::string() : name + ": " + err.str();
 }
 
-std::vector<int> levelsWithWalkthroughs() {
+std::vector<int> everyLevel() {
   std::vector<int> out;
-  for (int n = 1; n <= kLastLevel; ++n)
-    if (hasWalkthrough(n)) out.push_back(n);
+  for (int n = 1; n <= kLastLevel; ++n) out.push_back(n);
   return out;
 }
 
@@ -45,6 +43,7 @@ class LevelWalkthrough : public ::testing::TestWithParam<int> {};
 
 TEST_P(LevelWalkthrough, SolvesItsLevelFromEnteringToThePraiseScreen) {
   const int n = GetParam();
+  ASSERT_TRUE(std::filesystem::exists(walkthroughFile(n))) << "level " << n << " has no walkthrough " << walkthroughFile(n);
   testing::TestGame g;
   std::string enter = "frames 2\n";
   if (n > 1) {
@@ -60,28 +59,24 @@ TEST_P(LevelWalkthrough, SolvesItsLevelFromEnteringToThePraiseScreen) {
   EXPECT_EQ(g.saveValue("LevelOpen" + std::to_string(n + 1)), "1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelWalkthrough, ::testing::ValuesIn(levelsWithWalkthroughs()),
+INSTANTIATE_TEST_SUITE_P(Levels, LevelWalkthrough, ::testing::ValuesIn(everyLevel()),
                          [](const ::testing::TestParamInfo<int>& info) { return levelSceneName(info.param); });
 
-// New game, then every level in order through its walkthrough, until the first level without
-// one; once all ninety exist, on through the ending. A missing file is a gap, not a failure.
+// New game, then every level in order through its walkthrough, and on through the ending. A
+// level without a walkthrough stops the chain there, naming it.
 TEST(WholeGame, PlaysEveryLevelInOrderFromNewGame) {
   testing::TestGame g;
   ASSERT_EQ(play(g, "frames 2\n", "start"), "");
   int reached = 0;
-  for (int n = 1; n <= kLastLevel && hasWalkthrough(n); ++n) {
+  for (int n = 1; n <= kLastLevel; ++n) {
+    ASSERT_TRUE(std::filesystem::exists(walkthroughFile(n)))
+        << "level " << n << " has no walkthrough " << walkthroughFile(n) << "; the chain stops after level " << reached;
     ASSERT_EQ(play(g, readFile(walkthroughFile(n)), walkthroughFile(n)), "") << "in the chain after level " << reached;
     ASSERT_EQ(g.world().sceneName(), n == kLastLevel ? "rmEnding" : "rmInterLevel") << walkthroughFile(n);
     reached = n;
   }
-  std::string gaps;
-  for (int n = 1; n <= kLastLevel; ++n)
-    if (!hasWalkthrough(n)) gaps += " " + std::to_string(n);
-  std::cout << "whole game: played levels 1 to " << reached << " in one run"
-            << (gaps.empty() ? "; every level has its walkthrough" : "; levels without a walkthrough:" + gaps) << "\n";
-  if (reached == kLastLevel) {
-    ASSERT_EQ(play(g, "expect scene rmEnding\n", "ending"), "");
-  }
+  std::cout << "whole game: played levels 1 to " << reached << " in one run\n";
+  ASSERT_EQ(play(g, "expect scene rmEnding\n", "ending"), "");
   // Every level played is behind the player and the next one unlocked. A safe opened on the
   // keypad had its record cleared by the return start that showed it open; a puzzle that opened
   // its safe itself leaves its record standing.

@@ -98,6 +98,8 @@ TEST(Script, ExpectLinesCheckWhatWasPlayedAndStopWithExitCodeOne) {
       {"expect door ajar\n", 2, "expect door takes open or closed"},
       {"expect colour red\n", 2, "expect takes scene, door, save"},
       {"expect count objNope 1\n", 2, "unknown actor type 'objNope'"},
+      {"expect count objSafe many\n", 2, "N must be a number, not 'many'"},
+      {"expect count objSafe 1.5\n", 2, "N must be a whole number, not '1.5'"},
       {"expect text \"open\n", 2, "a quoted text is not closed"},
   };
   for (const Case& c : cases) {

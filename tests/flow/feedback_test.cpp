@@ -146,10 +146,10 @@ TEST(Feedback, CommonPuzzleActionsAreHeard) {
     const char* tap;
     const char* sound;
   } cases[] = {
-      {4, "tap obJRotator piece=sprLevel4_1\n", sound::kTile},
+      {4, "tap objRotator piece=sprLevel4_1\n", sound::kTile},
       {77, "tap objH1\n", sound::kTile},
       {2, "tap objLightSwitch2\n", sound::kSwitch},
-      {22, "tap obJSwitch22 switchNumber=1\n", sound::kSwitch},
+      {22, "tap objSwitch22 switchNumber=1\n", sound::kSwitch},
       {56, "tap objBlack56 qblock=B8\n", sound::kPlace},
   };
   for (const Case& c : cases) {
@@ -316,9 +316,9 @@ TEST(Feedback, EveryScreenHasAWayBackByTouch) {
     const char* tap;
     const char* to;
   } cases[] = {
-      {"goto rmInterLevel\n", "tap obJReturn\n", "rm000_Start_Screen"},
-      {"goto rmEnding\n", "tap obJReturn\n", "rm000_Start_Screen"},
-      {"tap objLevelSelect\n", "tap obJReturn\n", "rm000_Start_Screen"},
+      {"goto rmInterLevel\n", "tap objReturn\n", "rm000_Start_Screen"},
+      {"goto rmEnding\n", "tap objReturn\n", "rm000_Start_Screen"},
+      {"tap objLevelSelect\n", "tap objReturn\n", "rm000_Start_Screen"},
       {"tap objContinue\ntap objSafeDoor\n", "tap objBut button=Esc\n", "rm01"},
       {"tap objContinue\ntap objHintButton\n", "tap objHintClose\n", "rm01"},
       {"tap objContinue\n", "tap objHome\n", "rm000_Start_Screen"},

@@ -90,7 +90,7 @@ TEST(LastLevel, NinetyLeadsThroughPraiseToTheEnding) {
   EXPECT_TRUE(header);
   g.play("tap objContinue\n");
   EXPECT_EQ(g.world().sceneName(), "rmEnding");
-  g.play("tap obJReturn\ntap objLevelSelect\ntap objLevelButton lev=91\n");
+  g.play("tap objReturn\ntap objLevelSelect\ntap objLevelButton lev=91\n");
   EXPECT_EQ(g.world().sceneName(), "rmLevelSelect");
   EXPECT_EQ(g.world().find("objLevelButton", 90)->pictureName(), "sprLevelSoon");
   EXPECT_EQ(g.saveValue("CurrentLevel"), "91");

@@ -71,7 +71,7 @@ TEST(StartScreen, BannerLivesExactlyWhileTheStartScreenIsLive) {
     g.play(std::string("goto rm000_Start_Screen\n") + leave);
     EXPECT_TRUE(banners().empty()) << leave;
   }
-  g.play("tap obJReturn\n");  // from level select
+  g.play("tap objReturn\n");  // from level select
   EXPECT_EQ(g.world().sceneName(), "rm000_Start_Screen");
   EXPECT_EQ(banners().size(), 1u);
 }

@@ -116,7 +116,7 @@ TEST_F(AnimalGame, ACodeOutlivesAKeypadVisitButNotAReset) {
   ASSERT_EQ(g.world().sceneName(), "rm32");
   EXPECT_EQ(answer(), code);
   EXPECT_EQ(verdict(code), "green");
-  g.play("tap obJReset\n");  // a new start needs a new draw
+  g.play("tap objReset\n");  // a new start needs a new draw
   EXPECT_EQ(answer().size(), 11u);
   EXPECT_EQ(verdict(code), "red");
 }

@@ -95,7 +95,7 @@ TEST_F(PondGame, EverySignShows21AndTheFirstShowsTheCodeUntilASumBreaks) {
   ASSERT_EQ(g.world().sceneName(), "rm46");
   EXPECT_EQ(g.world().find("objSafeDoor")->pictureName(), "sprSafeDoorOpen");
   EXPECT_EQ(g.world().values<AnswerSquareValues>().n, solved);
-  g.play("tap obJReset\n");
+  g.play("tap objReset\n");
   EXPECT_EQ(g.world().values<AnswerSquareValues>().n, sums::startCircles());
 }
 

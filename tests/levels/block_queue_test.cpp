@@ -80,29 +80,30 @@ TEST(BlockQueueRules, ReleasesMustFindOneToSevenInOrder) {
     const char* what;
     std::vector<int> numbers;
     std::vector<R> results;
-    int whereami, notFailed;
+    int nextNumber;
+    bool taking;
   } cases[] = {
-      {"in order", {1, 2, 3, 4, 5, 6, 7}, {R::Right, R::Right, R::Right, R::Right, R::Right, R::Right, R::Won}, 8, 1},
+      {"in order", {1, 2, 3, 4, 5, 6, 7}, {R::Right, R::Right, R::Right, R::Right, R::Right, R::Right, R::Won}, 8, true},
       {"after the win",
        {1, 2, 3, 4, 5, 6, 7, 3},
        {R::Right, R::Right, R::Right, R::Right, R::Right, R::Right, R::Won, R::Ignored},
        8,
-       1},
-      {"wrong first", {2, 1}, {R::Wrong, R::Ignored}, 1, 0},
-      {"same block twice", {1, 2, 2, 3}, {R::Right, R::Right, R::Wrong, R::Ignored}, 3, 0},
-      {"a later number", {1, 3}, {R::Right, R::Wrong}, 2, 0},
+       true},
+      {"wrong first", {2, 1}, {R::Wrong, R::Ignored}, 1, false},
+      {"same block twice", {1, 2, 2, 3}, {R::Right, R::Right, R::Wrong, R::Ignored}, 3, false},
+      {"a later number", {1, 3}, {R::Right, R::Wrong}, 2, false},
   };
   for (const Case& c : cases) {
-    bq::Queue q{1, 1};
+    bq::Queue q{1, true};
     std::vector<R> got;
     for (int n : c.numbers) got.push_back(bq::release(q, n));
     EXPECT_EQ(got, c.results) << c.what;
-    EXPECT_EQ(q.whereami, c.whereami) << c.what;
-    EXPECT_EQ(q.notFailed, c.notFailed) << c.what;
+    EXPECT_EQ(q.nextNumber, c.nextNumber) << c.what;
+    EXPECT_EQ(q.taking, c.taking) << c.what;
   }
-  bq::Queue showing{1, 0};
+  bq::Queue showing{1, false};
   EXPECT_EQ(bq::release(showing, 1), R::Ignored);
-  EXPECT_EQ(showing.whereami, 1);
+  EXPECT_EQ(showing.nextNumber, 1);
 }
 
 // --- the scene -------------------------------------------------------------------
@@ -118,13 +119,13 @@ Actor* blockShowing(TestGame& g, int number) {
   const BlockQueueValues& v = g.world().values<BlockQueueValues>();
   for (int k = 1; k <= bq::kBlocks; ++k)
     if (v.block[k] == number)
-      for (int i = 0; Actor* a = g.world().find("objBlock83", i); ++i)
+      for (int i = 0; Actor* a = g.world().find("objBlock82", i); ++i)
         if (a->setupNumber("cblock") == k) return a;
   return nullptr;
 }
 
 std::string releaseOn(TestGame& g, int number) {
-  return "tap objBlock83 cblock=" + std::to_string(static_cast<int>(blockShowing(g, number)->setupNumber("cblock"))) +
+  return "tap objBlock82 cblock=" + std::to_string(static_cast<int>(blockShowing(g, number)->setupNumber("cblock"))) +
          "\n";
 }
 
@@ -140,14 +141,14 @@ TEST(BlockQueue, TheDealShowsEveryNumberOnceThenHidesThem) {
   EXPECT_TRUE(bq::isEven(v.block));
   // Releases while the numbers show are not taken.
   g.play(releaseOn(g, 1) + releaseOn(g, 2));
-  EXPECT_EQ(v.whereami, 1);
+  EXPECT_EQ(v.queue.nextNumber, 1);
   std::set<std::string> shown;
-  for (int i = 0; i < bq::kBlocks; ++i) shown.insert(g.world().find("objBlock83", i)->pictureName());
+  for (int i = 0; i < bq::kBlocks; ++i) shown.insert(g.world().find("objBlock82", i)->pictureName());
   EXPECT_EQ(shown.size(), 7u);
   EXPECT_FALSE(shown.count("sprBlockBlack"));
   g.play("frames 75\n");
-  for (int i = 0; i < bq::kBlocks; ++i) EXPECT_EQ(g.world().find("objBlock83", i)->pictureName(), "sprBlockBlack");
-  EXPECT_EQ(v.notFailed, 1);
+  for (int i = 0; i < bq::kBlocks; ++i) EXPECT_EQ(g.world().find("objBlock82", i)->pictureName(), "sprBlockBlack");
+  EXPECT_TRUE(v.queue.taking);
 }
 
 TEST(BlockQueue, ReleasesInOrderOpenTheDoorOnTheSeventh) {
@@ -189,10 +190,10 @@ TEST(BlockQueue, AWrongReleaseEndsTheGameUntilReset) {
   EXPECT_NE(out.find("Wrong order!#Tap the reset button#to try again"), std::string::npos);
   EXPECT_EQ(g.saveValue("Level82"), "<missing>");
   // Reset deals a new game that shows its numbers again.
-  g.play("tap obJReset\nframes 1\n");
+  g.play("tap objReset\nframes 1\n");
   const BlockQueueValues& v = g.world().values<BlockQueueValues>();
-  EXPECT_EQ(v.whereami, 1);
-  EXPECT_EQ(v.show, 1);
+  EXPECT_EQ(v.queue.nextNumber, 1);
+  EXPECT_TRUE(v.showing);
   EXPECT_EQ(blockShowing(g, 3)->pictureName(), "sprBlock3");
 }
 

@@ -37,7 +37,7 @@ TEST(BouncingBallRules, TurnUpPastTheDepthAndDownAboveTheTop) {
 TEST(BouncingBalls, EachSwingsBetweenTheTopAndItsOwnDepthForEver) {
   TestGame g;
   g.world().start("rm42");
-  const char* types[] = {"obJBallBlue", "objBallRed", "objBallGreen", "objBallYellow"};
+  const char* types[] = {"objBallBlue", "objBallRed", "objBallGreen", "objBallYellow"};
   const double depths[] = {40, 120, 220, 330};
   double low[4], high[4];
   for (int i = 0; i < 4; ++i) low[i] = high[i] = g.world().find(types[i])->y;
@@ -60,7 +60,7 @@ TEST(BouncingBalls, EachSwingsBetweenTheTopAndItsOwnDepthForEver) {
 TEST(BouncingBalls, ABlueBallMadeDeepMovesUpFromItsFirstFrame) {
   TestGame g;
   g.world().start("rm42");
-  Actor* b = g.world().create("obJBallBlue", 300, 200);
+  Actor* b = g.world().create("objBallBlue", 300, 200);
   EXPECT_EQ(b->direction, balls::kDown);  // towards its first target, 220
   g.world().frame();
   EXPECT_EQ(b->y, 195);

@@ -40,7 +40,7 @@ TEST(CableCarRules, BoardingAndSteppingOut) {
   EXPECT_EQ(tapPerson(v, 4), Tap::Nothing);
   EXPECT_EQ(v.totalTime, 0);  // the total changes only on arrival
   arrive(v);
-  EXPECT_EQ(std::tie(v.car, v.isTheCarMoving, v.totalTime), std::make_tuple(kFarSide, 0, 60));
+  EXPECT_EQ(std::tie(v.car, v.carMoving, v.totalTime), std::make_tuple(kFarSide, false, 60));
   EXPECT_EQ(tapPerson(v, 2), Tap::Nothing);  // the car is not on her side
   EXPECT_EQ(tapPerson(v, 4), Tap::SteppedOutFar);
   EXPECT_EQ(v.man4, kFarSide);
@@ -176,7 +176,7 @@ TEST_F(CableCarScene, RidersTravelOnTheirSeatsAndTheTotalChangesOnArrival) {
   EXPECT_EQ(actor("objMan1")->x, 390);
   EXPECT_EQ(actor("objMan1")->y, actor("objCableCar")->y);
   g.play("tap objGo\nframes 30\n");
-  EXPECT_EQ(v().isTheCarMoving, 1);
+  EXPECT_TRUE(v().carMoving);
   EXPECT_TRUE(drawn("Total Time = 0 sec."));
   double carX = actor("objCableCar")->x;
   EXPECT_LT(carX, 430);
@@ -236,9 +236,9 @@ TEST_F(CableCarScene, TheBestCrossingShowsTheCodeInBlueAndResetStartsOver) {
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->colour, (Colour{0, 0, 255, 255}));
   g.play("tap objGo\nframes 5\n");
-  EXPECT_EQ(v().isTheCarMoving, 0);  // solved: Go does nothing
+  EXPECT_FALSE(v().carMoving);  // solved: Go does nothing
 
-  g.play("tap obJReset\nframes 1\n");
+  g.play("tap objReset\nframes 1\n");
   EXPECT_EQ(v().done, 0);
   EXPECT_EQ(v().totalTime, 0);
   EXPECT_EQ(v().man1 + v().man2 + v().man3 + v().man4, 0);

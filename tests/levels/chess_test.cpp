@@ -183,7 +183,7 @@ TEST_F(Chess30, TheMatingMovePromotesOnceAndLeavesTheDoorAlone) {
   }
   EXPECT_FALSE(doorOpen(g.world()));
   EXPECT_EQ(g.saveValue("Level30"), "<missing>");
-  g.play("tap obJReset\nframes 1\n");  // a new start shows the position and an empty line again
+  g.play("tap objReset\nframes 1\n");  // a new start shows the position and an empty line again
   EXPECT_EQ(pieces(), start);
   EXPECT_EQ(line(), " - ");
 }

@@ -123,14 +123,14 @@ TEST(Clock, WhereBothHandsLieOnlyTheHourHandTurns) {
   TestGame g;
   enterLevel10(g, "4:40");
   for (const Case& c : cases) {
-    g.play("tap obJReset\n");
+    g.play("tap objReset\n");
     const double px = hour(g)->x + c.dx, py = hour(g)->y - c.up;
     g.play("tap " + std::to_string(px) + " " + std::to_string(py) + "\n");
     EXPECT_EQ(hour(g)->angle, c.hour) << c.dx << ", " << c.up << " above the pivot";
     EXPECT_EQ(minute(g)->angle, c.minute) << c.dx << ", " << c.up << " above the pivot";
   }
   // Turned apart, a tap where only the minute hand lies near the pivot turns it.
-  g.play("tap obJReset\n");
+  g.play("tap objReset\n");
   for (int tap = 0; tap < 3; ++tap) g.play("tap objShortArm\n");  // the hour hand to 3
   EXPECT_EQ(hour(g)->angle, 0);
   g.play("tap " + std::to_string(hour(g)->x) + " " + std::to_string(hour(g)->y - 45) + "\n");
@@ -147,7 +147,7 @@ TEST(Clock, OpenedOnTheKeypadTheHandsShowTheTime) {
   EXPECT_EQ(hour(g)->angle, 270);
   EXPECT_EQ(minute(g)->angle, 240);
   // Back from the keypad without a code the door stays shut and the hands at 12.
-  g.play("tap obJReset\ntap objSafeDoor\nkey Escape\n");
+  g.play("tap objReset\ntap objSafeDoor\nkey Escape\n");
   EXPECT_EQ(hour(g)->angle, 90);
 }
 

@@ -30,7 +30,7 @@ TEST(ColourBackdrops, EachButtonShowsItsColoursBackdropUntilTheNextStart) {
   g.play("tap objSafeDoor\nkey Escape\n");  // back from the keypad: the scene waited as it was
   EXPECT_EQ(g.world().sceneName(), "rm40");
   EXPECT_EQ(g.world().backdrop(), "sprL40Black");
-  g.play("tap objLevel40Green\ntap obJReset\n");
+  g.play("tap objLevel40Green\ntap objReset\n");
   EXPECT_EQ(g.world().backdrop(), "sprL40Back");
 }
 

@@ -47,11 +47,11 @@ TEST(BulbRules, TheShowLightsEachStepInTurnAndThenClearsThePresses) {
     t = bulbs::timer0(v);
     EXPECT_EQ(t.timer1, 40);
     EXPECT_EQ(t.timer0, 0);
-    EXPECT_EQ(v.b, lit[step - 1]) << step;
+    EXPECT_EQ(v.lit, lit[step - 1]) << step;
     bulbs::press(v, 4);  // presses during the show do not count
     EXPECT_EQ(v.click, (Seq{8, 8, 8, 8, 8}));
     t = bulbs::timer1(v);
-    EXPECT_EQ(v.b, (Seq{})) << "step " << step << " goes dark, also between two flashes of bulb 2";
+    EXPECT_EQ(v.lit, (Seq{})) << "step " << step << " goes dark, also between two flashes of bulb 2";
     EXPECT_EQ(v.seq, step + 1);
     EXPECT_EQ(t.timer0, 20);
   }
@@ -72,9 +72,9 @@ TEST(BulbRules, OnlyTheLastFivePressesCount) {
   bulbs::press(v, 2);
   EXPECT_EQ(v.click, (Seq{3, 4, 4, 1, 2}));
   EXPECT_TRUE(bulbs::matches(v));
-  EXPECT_EQ(v.b, (Seq{0, 1, 0, 0, 0}));  // a press lights its bulb and darkens the others
+  EXPECT_EQ(v.lit, (Seq{0, 1, 0, 0, 0}));  // a press lights its bulb and darkens the others
   bulbs::release(v, 2);
-  EXPECT_EQ(v.b, (Seq{}));
+  EXPECT_EQ(v.lit, (Seq{}));
   bulbs::press(v, 5);  // the next wrong press breaks the match
   EXPECT_FALSE(bulbs::matches(v));
   bulbs::press(v, 0);  // not a bulb
@@ -127,7 +127,7 @@ TEST_F(BulbGame, NoCodeBeforeTheFirstGoThenTheShowRuns320Frames) {
   for (int f = 1; f <= 320; ++f) {
     frames(1);
     int litCount = 0;
-    for (int b : v().b) litCount += b;
+    for (int b : v().lit) litCount += b;
     int inStep = (f - 1) % 60;  // 0..19 dark, 20..59 lit
     if (f <= 300) {
       EXPECT_EQ(litCount, inStep >= 19 && inStep < 59 ? 1 : 0) << "frame " << f;
@@ -145,7 +145,7 @@ TEST_F(BulbGame, NoCodeBeforeTheFirstGoThenTheShowRuns320Frames) {
 TEST_F(BulbGame, PressingTheSequenceShowsTheCodeBesideGoAndOpensTheSafeOnce) {
   tapGo();
   frames(330);
-  Seq sequence = v().c;
+  Seq sequence = v().sequence;
   double code = v().code;
   EXPECT_EQ(code, bulbs::codeOf(sequence));
   pressBulbs(std::vector<int>{5, 1});  // two wrong ones first
@@ -165,7 +165,7 @@ TEST_F(BulbGame, PressingTheSequenceShowsTheCodeBesideGoAndOpensTheSafeOnce) {
   g.play("key Escape\n");
   ASSERT_EQ(g.world().sceneName(), "rm41");
   EXPECT_EQ(v().code, code);
-  EXPECT_EQ(v().c, sequence);
+  EXPECT_EQ(v().sequence, sequence);
   EXPECT_NE(g.findText(bulbCodeText(code)), nullptr);
 
   // A new show draws a new code; confirmed, the door opens over the booth as it stands.
@@ -189,7 +189,7 @@ TEST_F(BulbGame, PressingTheSequenceShowsTheCodeBesideGoAndOpensTheSafeOnce) {
 TEST_F(BulbGame, GoDuringAShowWithBothTimersRunningOutTogether) {
   tapGo();
   while (!(v().seq == 2 && go->timer(1) == 21)) frames(1);
-  Seq oldLit = v().b;
+  Seq oldLit = v().lit;
   g.world().pressAt(go->x, go->y);
   frames(1);  // timer 1 counts down to 20; the tap sets timer 0 to 20
   g.world().releaseAt(go->x, go->y);
@@ -198,13 +198,13 @@ TEST_F(BulbGame, GoDuringAShowWithBothTimersRunningOutTogether) {
   ASSERT_EQ(go->timer(1), 20);
   frames(20);
   EXPECT_EQ(v().seq, 1) << "timer 1 must not also run out";
-  EXPECT_EQ(v().b[static_cast<std::size_t>(v().c[0] - 1)], 1) << "the new first step is lit";
+  EXPECT_EQ(v().lit[static_cast<std::size_t>(v().sequence[0] - 1)], 1) << "the new first step is lit";
   EXPECT_EQ(go->timer(1), 40);
   EXPECT_EQ(go->timer(0), 0);
   // The bulb that was lit before stays lit until the new show darkens it.
   for (std::size_t k = 0; k < 5; ++k)
     if (oldLit[k]) {
-      EXPECT_EQ(v().b[k], 1);
+      EXPECT_EQ(v().lit[k], 1);
     }
   // The new show runs in full: the presses are cleared 320 frames after the second Go.
   frames(299);
@@ -226,7 +226,7 @@ TEST_F(BulbGame, GoLateInALitStepSkipsTheNewFirstStep) {
   EXPECT_EQ(v().seq, 2);
   EXPECT_EQ(go->timer(0), 20);
   frames(20);
-  EXPECT_EQ(v().b[static_cast<std::size_t>(v().c[1] - 1)], 1) << "step 2 of the new sequence";
+  EXPECT_EQ(v().lit[static_cast<std::size_t>(v().sequence[1] - 1)], 1) << "step 2 of the new sequence";
 }
 
 TEST_F(BulbGame, ATapWhereTwoBulbsPicturesMeetPressesOnlyTheNearerOne) {

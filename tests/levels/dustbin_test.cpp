@@ -106,7 +106,7 @@ TEST_F(Level6, TheNoteOnThePaperOpensTheSafe) {
 
 TEST_F(Level6, PapersLastForTheVisitAndWaitUnderTheKeypad) {
   g.play("tap objDustbin6\ntap objDustbin6\n");
-  g.play("tap obJReset\n");
+  g.play("tap objReset\n");
   EXPECT_TRUE(papers().empty());
   g.play("tap objDustbin6\ntap objSafeDoor\nkey Escape\n");
   EXPECT_EQ(papers().size(), 1u);

@@ -14,7 +14,7 @@ namespace {
 
 using testing::TestGame;
 
-const char* const kFlagTypes[4] = {"obgFlag1", "objFlag2", "objFlag3", "objFlag4"};
+const char* const kFlagTypes[4] = {"objFlag1", "objFlag2", "objFlag3", "objFlag4"};
 
 std::string flagPicture(TestGame& g, int k) {
   Actor* a = g.world().find(kFlagTypes[k - 1]);
@@ -119,7 +119,7 @@ TEST(FlagDials, DrawsItsDigitInCyanBesideThePicture) {
 TEST(FlagDials, DigitsAreKeptByEveryRouteButTheResetButton) {
   const std::vector<std::string> set = {"sprFlagUzbekistan", "sprFlagMauritius", "sprFlagZimbabwe", "sprFlagMauritius"};
   const std::string dial =
-      "tap obgFlag1\ntap obgFlag1\ntap obgFlag1\ntap objFlag2\n"
+      "tap objFlag1\ntap objFlag1\ntap objFlag1\ntap objFlag2\n"
       "tap objFlag3\ntap objFlag3\ntap objFlag3\ntap objFlag3\ntap objFlag4\n";  // 3 1 4 1
   struct Route {
     const char* what;
@@ -157,7 +157,7 @@ TEST(FlagDials, DigitsAreKeptByEveryRouteButTheResetButton) {
   EXPECT_EQ(flagPictures(g), set);
 
   // The reset button clears all four, and the flags come back showing their first picture.
-  g.play("tap obJReset\n");
+  g.play("tap objReset\n");
   EXPECT_EQ(g.world().sceneName(), "rm15");
   for (int k = 1; k <= 4; ++k) {
     EXPECT_EQ(flagPicture(g, k), "sprFlagSouthAfrica") << k;
@@ -170,7 +170,7 @@ TEST(FlagDials, TheSceneOpensWithTheTravelPosterCode) {
   enterLevel15(g, "");
   // Set the flags to the poster's Japan, Peru, France, Egypt and read the digits on the keypad.
   std::string script;
-  for (int i = 0; i < 8; ++i) script += "tap obgFlag1\n";
+  for (int i = 0; i < 8; ++i) script += "tap objFlag1\n";
   for (int i = 0; i < 9; ++i) script += "tap objFlag2\n";
   for (int i = 0; i < 2; ++i) script += "tap objFlag3\n";
   for (int i = 0; i < 6; ++i) script += "tap objFlag4\n";

@@ -145,7 +145,7 @@ TEST_F(IslandsScene, TheCodeShowsOnTheTapThatReachesTheFifteenthIsland) {
   EXPECT_EQ(code->colour, (Colour{0, 128, 0, 255}));
   EXPECT_EQ(reached().size(), 15u);
 
-  g.play("tap obJReset\nframes 1\n");  // the walk starts over on island 1
+  g.play("tap objReset\nframes 1\n");  // the walk starts over on island 1
   EXPECT_EQ(reached(), (std::set<int>{1}));
   EXPECT_EQ(g.findText("732518"), nullptr);
 }

@@ -97,7 +97,7 @@ TEST_F(DialGame, TheWordOpensTheSafeAndAnyTapClosesItAgain) {
   turn(2, 14);  // B on to O, and back to A
   EXPECT_EQ(door(), "sprSafeDoorOpen");
   // Every start of the scene sets the dials back to A.
-  g.play("tap obJReset\nframes 1\n");
+  g.play("tap objReset\nframes 1\n");
   EXPECT_EQ(door(), "sprSafeDoorClose");
   EXPECT_EQ(g.world().values<LetterDialValues>().l, (std::array<std::string, 6>{"A", "A", "A", "A", "A", "A"}));
   EXPECT_EQ(drawnOn(1), "A");

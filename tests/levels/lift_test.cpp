@@ -230,7 +230,7 @@ TEST(LiftScene43, ALostBankIsCrossedAndGoStopsUntilReset) {
   g.play("tap objLevel43Go\nframes 5\n");
   EXPECT_EQ(s.v().car, kAtFar);  // Go no longer answers
 
-  g.play("tap obJReset\nframes 1\n");
+  g.play("tap objReset\nframes 1\n");
   EXPECT_EQ(g.world().count("objCross43"), 0);
   EXPECT_EQ(s.v().fail, 0);
   EXPECT_EQ(s.piece(P1)->x, 495);
@@ -285,7 +285,7 @@ TEST(LiftScene54, ALostBankThenResetThenTheThirteenCrossings) {
   s.cross({P3, P2});
   EXPECT_EQ(s.v().fail, 1);
   EXPECT_EQ(g.world().count("objCross54"), 1);
-  g.play("tap obJReset\nframes 1\n");
+  g.play("tap objReset\nframes 1\n");
   EXPECT_EQ(g.world().count("objCross54"), 0);
   EXPECT_EQ(s.v().fail, 0);
   for (const auto& riders : kWay54) s.cross(riders);

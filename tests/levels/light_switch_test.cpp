@@ -92,7 +92,7 @@ TEST_F(Level2, TheLightStaysOnAcrossTheKeypadLeftByEsc) {
 
 TEST_F(Level2, ResetPutsTheLightOut) {
   enter();
-  g.play("tap objLightSwitch2\ntap obJReset\nframes 1\n");
+  g.play("tap objLightSwitch2\ntap objReset\nframes 1\n");
   ASSERT_EQ(g.world().sceneName(), "rm02");
   expectDark(g, "after reset");
   EXPECT_EQ(g.saveValue("Level2Light"), "0");

@@ -36,7 +36,7 @@ TEST(LoweringFlag, AFlagPlacedLowStandsStillAndAnyStartPutsItBack) {
   f->y = 150;
   g.play("tap objFlag\nframes 5\n");
   EXPECT_EQ(f->y, 150);
-  g.play("tap obJReset\n");
+  g.play("tap objReset\n");
   EXPECT_EQ(g.world().find("objFlag")->y, 14);
 }
 

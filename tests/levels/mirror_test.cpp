@@ -27,7 +27,7 @@ TEST(Mirror3, ATapShowsEveryMirrorClearedForTheRestOfTheVisit) {
   g.play("tap objMirror3 1\n");  // no way back
   EXPECT_EQ(mirrorPictures(g), (std::vector<std::string>{"spr33", "spr33"}));
 
-  g.play("tap obJReset\nframes 1\n");  // the next start shows the mirror as placed
+  g.play("tap objReset\nframes 1\n");  // the next start shows the mirror as placed
   EXPECT_EQ(mirrorPictures(g), (std::vector<std::string>{"sprMirror3"}));
 }
 

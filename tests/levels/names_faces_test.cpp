@@ -144,7 +144,7 @@ TEST_F(Level84, TappingTheOpenSafeWritesNothingForTheNextLevel) {
 
 TEST_F(Level84, ResetClearsEveryJoin) {
   for (int k = 1; k <= 9; ++k) join(k, k);
-  g.play("tap obj84Face face=person1\ntap obJReset\nframes 1\n");
+  g.play("tap obj84Face face=person1\ntap objReset\nframes 1\n");
   EXPECT_FALSE(open());
   const nf::Board& b = g.world().values<NamesFacesValues>().board;
   EXPECT_EQ(b.selectF, "0");

@@ -73,11 +73,11 @@ TEST(NumberGridRules, InAFullGridATapEmptiesACellAndTheNextPutsItsNumberBack) {
     g.F[static_cast<std::size_t>(cell)] = number;
     g.f[static_cast<std::size_t>(number)] = 1;
   }
-  EXPECT_TRUE(grids::fubukiSolved(g, level36Solution()));
+  EXPECT_TRUE(grids::solved(g, level36Solution()));
   EXPECT_EQ(grids::step(g, 5, 5, 9), 0);
-  EXPECT_FALSE(grids::fubukiSolved(g, level36Solution()));
+  EXPECT_FALSE(grids::solved(g, level36Solution()));
   EXPECT_EQ(grids::step(g, 5, 0, 9), 5);
-  EXPECT_TRUE(grids::fubukiSolved(g, level36Solution()));
+  EXPECT_TRUE(grids::solved(g, level36Solution()));
 }
 
 TEST(NumberGridRules, TheLinksOfLevel52) {
@@ -215,7 +215,7 @@ TEST(NumberGrids, Level36OpensOnTheSolutionAndClosesWhenItIsBroken) {
   g.play("tap objFubuki function=7\n");
   EXPECT_EQ(door(g), "sprSafeDoorOpen");
   // Reset: the grid starts empty, the door closed, the cells never set the door at the start.
-  g.play("tap obJReset\n");
+  g.play("tap objReset\n");
   EXPECT_EQ(door(g), "sprSafeDoorClose");
   const grids::Grid& grid = g.world().values<NumberGridValues>().grid;
   EXPECT_EQ(grid.F, (std::array<int, 10>{}));

@@ -114,11 +114,11 @@ TEST(PairTilesRules, SeventeenMismatchesLoseAndFifteenPairsWin) {
 
   pt::Game w;
   for (int m = 1; m <= pt::kMotifs; ++m) {
-    EXPECT_FALSE(pt::won(w));
+    EXPECT_FALSE(pt::solved(w));
     pt::tap(w, m, true);
     pt::tap(w, m, true);
   }
-  EXPECT_TRUE(pt::won(w));
+  EXPECT_TRUE(pt::solved(w));
   EXPECT_FALSE(pt::lost(w));
   EXPECT_EQ(w.turnsLeft, pt::kTurns);
 }
@@ -217,7 +217,7 @@ TEST_F(Level90, TheSeventeenthMismatchEndsTheGameAndPointsAtReset) {
   EXPECT_EQ(tile(a1)->pictureName(), "sprL90TileBack");
   EXPECT_EQ(door(), "sprSafeDoorClose");
   (void)b2;
-  g.play("tap obJReset\nframes 1\n");
+  g.play("tap objReset\nframes 1\n");
   EXPECT_EQ(v().game.turnsLeft, 17);
   EXPECT_FALSE(drew("No turns left!"));
 }

@@ -20,7 +20,7 @@ TEST(PeekProp, ATapOpensTheNextShutsAndAResetStartsItShut) {
   EXPECT_EQ(box->pictureName(), "sprL85CupboardOpen");
   g.play("tap objPeekProp\n");
   EXPECT_EQ(box->pictureName(), "sprL85Cupboard");
-  g.play("tap objPeekProp\ntap obJReset\nframes 1\n");
+  g.play("tap objPeekProp\ntap objReset\nframes 1\n");
   EXPECT_EQ(g.world().find("objPeekProp")->pictureName(), "sprL85Cupboard");
 }
 

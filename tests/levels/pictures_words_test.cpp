@@ -37,7 +37,7 @@ TEST(PicturesWordsRules, TapsSelectAndJoin) {
   struct Step {
     char what;
     int n;
-    int p, w;
+    int selectedPicture, selectedWord;
     pw::Joins dr;
   };
   const Step steps[] = {
@@ -58,8 +58,8 @@ TEST(PicturesWordsRules, TapsSelectAndJoin) {
       pw::tapPicture(b, s.n);
     else
       pw::tapWord(b, s.n);
-    EXPECT_EQ(b.p, s.p) << "step " << i;
-    EXPECT_EQ(b.w, s.w) << "step " << i;
+    EXPECT_EQ(b.selectedPicture, s.selectedPicture) << "step " << i;
+    EXPECT_EQ(b.selectedWord, s.selectedWord) << "step " << i;
     EXPECT_EQ(b.dr, s.dr) << "step " << i;
     ++i;
   }
@@ -146,14 +146,14 @@ TEST_F(Level58, TheLineRunsFromThePictureToItsCardShadedBlackToBlue) {
 TEST_F(Level58, EveryStartBeginsWithNoLinesAndNoSelection) {
   join("owl", "owl");
   g.play("tap objPicture apic=fox\n");  // selected, waiting for a card
-  g.play("tap obJReset\n");
+  g.play("tap objReset\n");
   ASSERT_EQ(g.world().sceneName(), "rm58");
   g.play("frames 1\n");
   EXPECT_EQ(lines(), 0);
   g.play("tap objWord word=fox\n");  // the old selection is gone: this only selects the card
   g.play("frames 1\n");
   EXPECT_EQ(lines(), 0);
-  EXPECT_EQ(g.world().values<PictureWordValues>().w, 6);
+  EXPECT_EQ(g.world().values<PictureWordValues>().selectedWord, 6);
 }
 
 }  // namespace

@@ -58,11 +58,7 @@ class Level75 : public ::testing::Test {
  protected:
   void SetUp() override { g.enterLevel(75); }
   // Moves the treasure mark to column c and row r, as if it had been drawn there.
-  void target(int c, int r) {
-    Actor* t = g.world().find("obj75Target");
-    t->x = pt::gridX(c);
-    t->y = pt::gridY(r);
-  }
+  void target(int c, int r) { g.world().values<PointTurnsValues>().target = {c, r}; }
   Actor* lever(const std::string& type, int value) {
     for (Actor* a : g.world().actors())
       if (a->type() == "obj75Switch" && a->setupText("SwitchType") == type && a->setupNumber("SwitchValue") == value)
@@ -111,7 +107,7 @@ TEST_F(Level75, AfterEightTurnsTheLeversAreStuck) {
   EXPECT_EQ(point().pointValueX, 15);
   EXPECT_EQ(point().pointValueY, 6);
   EXPECT_FALSE(open());
-  g.play("tap obJReset\n");  // only a new start helps
+  g.play("tap objReset\n");  // only a new start helps
   EXPECT_EQ(point().totalTurns, 8);
   EXPECT_EQ(point().pointValueX, 0);
 }

@@ -66,7 +66,7 @@ TEST(QuarterTiles, EveryTileOfEveryVisitDrawsItsOwnTurn) {
     w.start("rm04");
     w.frame();
     std::vector<double> a;
-    for (int k = 0; Actor* t = w.find("obJRotator", k); ++k) a.push_back(t->angle);
+    for (int k = 0; Actor* t = w.find("objRotator", k); ++k) a.push_back(t->angle);
     ASSERT_EQ(a.size(), 6u);
     seen.insert(a.begin(), a.end());
     if (std::set<double>(a.begin(), a.end()).size() == 1) ++allAlike;
@@ -82,14 +82,14 @@ TEST(QuarterTiles, ATapTurnsOnlyTheTappedTileAQuarterOn) {
   TestGame g;
   g.world().start("rm04");
   g.world().frame();
-  std::vector<double> start = angles(g, "obJRotator");
+  std::vector<double> start = angles(g, "objRotator");
   for (int tap = 1; tap <= 4; ++tap) {
-    g.play("tap obJRotator piece=sprLevel4_5\n");
-    std::vector<double> now = angles(g, "obJRotator"), want = start;
+    g.play("tap objRotator piece=sprLevel4_5\n");
+    std::vector<double> now = angles(g, "objRotator"), want = start;
     for (int t = 0; t < tap; ++t) want[4] = tiles::rotatorTurn(want[4]);
     EXPECT_EQ(now, want) << "after " << tap << " taps";
   }
-  EXPECT_EQ(g.world().find("obJRotator", 4)->pictureName(), "sprLevel4_5");
+  EXPECT_EQ(g.world().find("objRotator", 4)->pictureName(), "sprLevel4_5");
 }
 
 // What the level-17 code square drew in the last frame: the code text, or its picture.

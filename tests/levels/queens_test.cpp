@@ -40,7 +40,7 @@ TEST(QueensRules, SolutionTestAcceptsExactlyTheNinetyTwoSolutions) {
     std::vector<std::string> squares;
     for (int f = 0; f < 8; ++f) squares.push_back(sq(f + 1, rank[f]));
     std::rotate(squares.begin(), squares.begin() + rank[0] - 1, squares.end());  // slot order does not matter
-    bool ok = queens::testQueens(boardOf(squares));
+    bool ok = queens::solved(boardOf(squares));
     EXPECT_EQ(ok, !attack) << squares[0] << squares[1] << squares[2] << squares[3];
     passed += ok;
   } while (std::next_permutation(rank.begin(), rank.end()));
@@ -59,8 +59,8 @@ TEST(QueensRules, SolutionTestRejectsBoardsThatAreNotSolutions) {
       {"A1 and H8 on one diagonal", {"A1", "B3", "C5", "D7", "E2", "F4", "G6", "H8"}},
       {"G8 and H7 on the shortest falling line", {"A1", "B3", "C5", "D2", "E4", "F6", "G8", "H7"}},
   };
-  for (const Case& c : cases) EXPECT_FALSE(queens::testQueens(boardOf(c.squares))) << c.why;
-  EXPECT_TRUE(queens::testQueens(boardOf({"H4", "G2", "F7", "E3", "D6", "C8", "B5", "A1"})));
+  for (const Case& c : cases) EXPECT_FALSE(queens::solved(boardOf(c.squares))) << c.why;
+  EXPECT_TRUE(queens::solved(boardOf({"H4", "G2", "F7", "E3", "D6", "C8", "B5", "A1"})));
 }
 
 TEST(QueensRules, TapsFillTheLowestFreeSlotThenReuseTheSlotAfterTheLastOne) {
@@ -189,7 +189,7 @@ TEST_F(Queens56, TheSquaresFormOneBoardOfFingertipSquaresAwayFromTheSafe) {
 TEST_F(Queens56, EveryStartOfTheSceneShowsAnEmptyBoard) {
   tap("A1");
   tap("B3");
-  g.play("tap obJReset\n");
+  g.play("tap objReset\n");
   EXPECT_EQ(queensOn(), 0);
   EXPECT_EQ(g.world().values<QueensValues>().board.q[0], "0");
   EXPECT_EQ(g.world().values<QueensValues>().board.queen, 0);

@@ -68,7 +68,7 @@ TEST(RightWrong, MarkedTruthfullyTheRowIsTheCodeInTheScenesTextStyle) {
   EXPECT_EQ(style.font, "fontA26B");
   EXPECT_EQ(style.colour, Colour::fromHex(0xF4A261));
   // Every start brings the buttons back unmarked.
-  g.play("tap obJReset\n");
+  g.play("tap objReset\n");
   EXPECT_EQ(row(g), "56789");
 }
 

@@ -149,6 +149,12 @@ class Level88 : public ::testing::Test {
   RotatingMazeValues& v() { return g.world().values<RotatingMazeValues>(); }
   std::string picture(const char* type) { return g.world().find(type)->pictureName(); }
   std::string door() { return picture("objSafeDoor"); }
+  // The cell actor of column c and row r.
+  Actor* cell(int c, int r) {
+    for (int i = 0; Actor* a = g.world().find("Level88Block", i); ++i)
+      if (a->x == 20 * c && a->y == 20 * r) return a;
+    return nullptr;
+  }
   TestGame g;
 };
 
@@ -158,10 +164,8 @@ TEST_F(Level88, TheMazeIsBuiltFromItsDataWithACellActorEach) {
   EXPECT_EQ(v().block, maze::startingMaze());
   for (int c = 1; c <= maze::kSize; ++c)
     for (int r = 1; r <= maze::kSize; ++r) {
-      Actor* a = v().blockI[static_cast<std::size_t>(c * 21 + r)];
+      Actor* a = cell(c, r);
       ASSERT_NE(a, nullptr);
-      EXPECT_EQ(a->x, 20 * c);
-      EXPECT_EQ(a->y, 20 * r);
       EXPECT_EQ(a->pictureName(), mazeCellPicture(v().block.at(c, r)));
     }
 }
@@ -176,20 +180,20 @@ TEST_F(Level88, TheBallFallsACellEveryFiveFramesAndTapsMeanwhileAreRefused) {
   EXPECT_EQ(maze::ball(v().block), (Pos{19, 19}));
   g.play("tap objTurnAntiClock\nframes 1\n");      // to (19, 2): a fall of 17 cells
   EXPECT_EQ(maze::ball(v().block), (Pos{19, 3}));  // the first cell 2 frames after the tap
-  EXPECT_EQ(picture("objTurrnClock"), "sprL88TurnClockLocked");
+  EXPECT_EQ(picture("objTurnClock"), "sprL88TurnClockLocked");
   EXPECT_EQ(picture("objTurnAntiClock"), "sprL88TurnAntiClockLocked");
-  g.play("frames 3\ntap objTurrnClock\n");  // a tap during the fall is refused: the button shakes
-  EXPECT_NE(g.world().find("objTurrnClock")->angle, 0);
+  g.play("frames 3\ntap objTurnClock\n");  // a tap during the fall is refused: the button shakes
+  EXPECT_NE(g.world().find("objTurnClock")->angle, 0);
   EXPECT_EQ(maze::ball(v().block), (Pos{19, 4}));  // 5 frames on, one cell more, and no turn
   g.play("tap objTurnAntiClock\nframes 77\n");
   EXPECT_EQ(maze::ball(v().block), (Pos{19, 19}));
   EXPECT_EQ(v().canTurn, 0);  // the step that finds it resting comes 5 frames after the last move
   g.play("frames 1\n");
   EXPECT_EQ(v().canTurn, 1);
-  EXPECT_EQ(picture("objTurrnClock"), "sprL88TurnClock");
-  EXPECT_EQ(g.world().find("objTurrnClock")->angle, 0);
-  EXPECT_EQ(v().blockI[19 * 21 + 19]->pictureName(), "sprBlock20x20ball");
-  EXPECT_EQ(v().blockI[19 * 21 + 2]->pictureName(), "sprBlock20x20");
+  EXPECT_EQ(picture("objTurnClock"), "sprL88TurnClock");
+  EXPECT_EQ(g.world().find("objTurnClock")->angle, 0);
+  EXPECT_EQ(cell(19, 19)->pictureName(), "sprBlock20x20ball");
+  EXPECT_EQ(cell(19, 2)->pictureName(), "sprBlock20x20");
 }
 
 TEST_F(Level88, TheLastTurnOpensTheDoorAndLocksTheMazeForGood) {
@@ -200,18 +204,18 @@ TEST_F(Level88, TheLastTurnOpensTheDoorAndLocksTheMazeForGood) {
     maze::settle(g21);
   }
   v().block = g21;
-  g.play("tap objTurrnClock\nframes 20\n");
+  g.play("tap objTurnClock\nframes 20\n");
   EXPECT_EQ(door(), "sprSafeDoorOpen");
   EXPECT_EQ(g.saveValue("Level88"), "1");
   EXPECT_EQ(v().canTurn, 0);
-  EXPECT_EQ(v().blockI[10 * 21 + 20]->pictureName(), "sprBlock20x20ball");
+  EXPECT_EQ(cell(10, 20)->pictureName(), "sprBlock20x20ball");
   Grid solved = v().block;
-  g.play("tap objTurrnClock\nframes 10\ntap objTurnAntiClock\nframes 100\n");
+  g.play("tap objTurnClock\nframes 10\ntap objTurnAntiClock\nframes 100\n");
   EXPECT_EQ(v().block, solved);
   EXPECT_EQ(door(), "sprSafeDoorOpen");
-  EXPECT_EQ(picture("objTurrnClock"), "sprL88TurnClockLocked");
+  EXPECT_EQ(picture("objTurnClock"), "sprL88TurnClockLocked");
   // Reset builds the starting maze again, with the buttons working.
-  g.play("tap obJReset\n");
+  g.play("tap objReset\n");
   EXPECT_EQ(v().block, maze::startingMaze());
   EXPECT_EQ(v().canTurn, 1);
   EXPECT_EQ(door(), "sprSafeDoorClose");

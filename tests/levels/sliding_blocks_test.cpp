@@ -147,7 +147,7 @@ TEST_F(Blocks26, AFirstVisitStartsFromTheStartingPlacesAndAKeypadVisitKeepsTheMo
   ASSERT_EQ(g.world().sceneName(), "rm26");
   EXPECT_EQ(places(), moved);
   EXPECT_EQ(eleven->x, 16 + 3 * 128);
-  g.play("tap obJReset\n");
+  g.play("tap objReset\n");
   EXPECT_EQ(places(), startPlaces());
 }
 

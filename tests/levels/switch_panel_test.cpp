@@ -13,21 +13,15 @@ namespace {
 
 using testing::TestGame;
 
-TEST(SwitchPanelRules, OffTurnsOnAndAnythingElseTurnsOff) {
-  EXPECT_EQ(panel::flip(panel::kOff), panel::kOn);
-  EXPECT_EQ(panel::flip(panel::kOn), panel::kOff);
-  EXPECT_EQ(panel::flip("sprSafe"), panel::kOff);
-  EXPECT_EQ(panel::flip(""), panel::kOff);
-}
-
-TEST(SwitchPanelRules, OnlyOffOffOnOnOffMatches) {
-  const std::string f = panel::kOff, n = panel::kOn;
-  EXPECT_TRUE(panel::matches({f, f, n, n, f}));
-  EXPECT_FALSE(panel::matches({f, f, f, f, f}));
-  EXPECT_FALSE(panel::matches({n, f, n, n, f}));
-  EXPECT_FALSE(panel::matches({f, f, n, n, n}));
-  EXPECT_FALSE(panel::matches({f, f, n, "sprSafe", f}));
-  EXPECT_FALSE(panel::matches({"", "", n, n, ""}));
+TEST(SwitchPanelRules, OnlyOffOffOnOnOffIsSolved) {
+  EXPECT_EQ(panel::picture(true), std::string(panel::kOn));
+  EXPECT_EQ(panel::picture(false), std::string(panel::kOff));
+  const bool f = false, n = true;
+  EXPECT_TRUE(panel::solved({f, f, n, n, f}));
+  EXPECT_FALSE(panel::solved({f, f, f, f, f}));
+  EXPECT_FALSE(panel::solved({n, f, n, n, f}));
+  EXPECT_FALSE(panel::solved({f, f, n, n, n}));
+  EXPECT_FALSE(panel::solved({f, f, n, f, f}));
 }
 
 bool boardLit(TestGame& g) {
@@ -57,7 +51,7 @@ TEST(SwitchPanel, ThePatternLightsTheBoardAndAnyOtherTurnDarkensIt) {
     EXPECT_EQ(g.world().backdrop(), "sprL44BackLit") << type;
   }
   // A new start of the scene brings the switches and the dark board back.
-  g.play("tap obJReset\n");
+  g.play("tap objReset\n");
   EXPECT_EQ(g.world().backdrop(), "sprL44Back");
   EXPECT_EQ(g.world().find("objSwitch3")->pictureName(), panel::kOff);
 }
@@ -81,15 +75,15 @@ TEST(SwitchPanel, ATapAtASwitchsEdgeTurnsOnlyThatSwitch) {
   }
 }
 
-TEST(SwitchPanel, ASwitchShowingAnotherPictureTurnsOff) {
+TEST(SwitchPanel, EveryStartHasAllSwitchesOff) {
   TestGame g;
   g.world().start("rm44");
-  g.world().find("objSwitch5")->setPicture("sprLightSwitchOn");
   g.play("tap objSwitch3\ntap objSwitch4\n");
+  EXPECT_EQ(g.world().backdrop(), "sprL44BackLit");
+  g.play("tap objReset\nframes 1\n");
   EXPECT_EQ(g.world().backdrop(), "sprL44Back");
-  g.world().find("objSwitch5")->setPicture("sprSafe");
-  g.play("tap objSwitch5\n");
-  EXPECT_EQ(g.world().find("objSwitch5")->pictureName(), panel::kOff);
+  EXPECT_EQ(g.world().find("objSwitch3")->pictureName(), panel::kOff);
+  g.play("tap objSwitch3\ntap objSwitch4\n");
   EXPECT_EQ(g.world().backdrop(), "sprL44BackLit");
 }
 

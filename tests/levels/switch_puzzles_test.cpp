@@ -30,10 +30,10 @@ TEST(SwitchRules, TheCardAsksForOneFourAndSixClosedAndTwoAndFiveOpen) {
       {{0, 0, 0, 1, 0, 1}, false},                               // 1 must be closed
       {{1, 1, 1, 1, 1, 1}, false}, {{1, 0, 0, 2, 0, 1}, false},  // a state that is neither open nor closed
   };
-  for (const Case& c : cases) EXPECT_EQ(switches::matchesCard(c.states), c.matches);
+  for (const Case& c : cases) EXPECT_EQ(switches::solved(c.states), c.matches);
   // An Either place takes any state, even a strange one.
   std::array<Need, 6> any = {Need::Either, Need::Either, Need::Either, Need::Either, Need::Either, Need::Either};
-  EXPECT_TRUE(switches::matchesCard({7, -1, 0, 1, 0, 1}, any));
+  EXPECT_TRUE(switches::solved({7, -1, 0, 1, 0, 1}, any));
 }
 
 TEST(SwitchRules, TheLampTableFirstMatchWins) {
@@ -67,10 +67,10 @@ class Level22 : public ::testing::Test {
   void SetUp() override { g.enterLevel(22); }
   std::string picture(int k) {
     for (Actor* a : g.world().actors())
-      if (a->type() == "obJSwitch22" && a->setupNumber("switchNumber") == k) return a->pictureName();
+      if (a->type() == "objSwitch22" && a->setupNumber("switchNumber") == k) return a->pictureName();
     return "<none>";
   }
-  void tap(int k) { g.play("tap obJSwitch22 switchNumber=" + std::to_string(k) + "\n"); }
+  void tap(int k) { g.play("tap objSwitch22 switchNumber=" + std::to_string(k) + "\n"); }
   bool open() { return g.world().find("objSafeDoor")->pictureName() == "sprSafeDoorOpen"; }
   SwitchValues& values() { return g.world().values<SwitchValues>(); }
   TestGame g;
@@ -110,7 +110,7 @@ TEST_F(Level22, TheDoorFollowsThePatternAndSwitchThreeNeverMatters) {
 TEST_F(Level22, ResetStartsWithEverySwitchOpenAgain) {
   tap(1);
   tap(2);
-  g.play("tap obJReset\n");
+  g.play("tap objReset\n");
   ASSERT_EQ(g.world().sceneName(), "rm22");
   EXPECT_EQ(values().all(), (std::array<int, 6>{0, 0, 0, 0, 0, 0}));
   for (int k = 1; k <= 6; ++k) EXPECT_EQ(picture(k), "sprSwitchOpen") << k;
@@ -175,7 +175,7 @@ TEST_F(Level68, TheSwitchesWaitUnderTheKeypadAndAResetTurnsThemOff) {
   EXPECT_EQ(g.world().values<SwitchValues>().all(), (std::array<int, 6>{0, 1, 1, 0, 0, 0}));
   EXPECT_EQ(lever(2)->angle, 180);
   EXPECT_EQ(lamp(), lit);
-  g.play("tap obJReset\n");
+  g.play("tap objReset\n");
   EXPECT_EQ(g.world().values<SwitchValues>().all(), (std::array<int, 6>{0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(lever(2)->angle, 0);
   EXPECT_EQ(lamp(), "spr68white");

@@ -20,7 +20,7 @@ TEST(TapProp, EachTapSwapsThePictureAndTheNextStartShowsItAsPlaced) {
   g.play("tap objTapProp\n");
   EXPECT_EQ(drawer->pictureName(), "sprL18Drawer");
 
-  g.play("tap objTapProp\ntap obJReset\nframes 1\n");
+  g.play("tap objTapProp\ntap objReset\nframes 1\n");
   EXPECT_EQ(g.world().find("objTapProp", 0)->pictureName(), "sprL18Drawer");
   EXPECT_EQ(g.world().find("objSafeDoor", 0)->pictureName(), "sprSafeDoorClose");
 }

@@ -36,7 +36,7 @@ TEST(Telescope, FromAnyOtherBackdropTheFirstTapShowsA) {
   g.world().setBackdrop("sprL44Back");
   g.play("tap objTelescope\n");
   EXPECT_EQ(g.world().backdrop(), "sprL73Room");
-  g.play("tap objTelescope\ntap obJReset\n");  // a new start brings the scene's own backdrop
+  g.play("tap objTelescope\ntap objReset\n");  // a new start brings the scene's own backdrop
   EXPECT_EQ(g.world().backdrop(), "sprL73Room");
 }
 

@@ -115,7 +115,7 @@ TEST_F(Level62, APressDraggedOntoTheButtonIsTimedFromItsFirstFrameThere) {
 
 TEST_F(Level62, ResetBringsBackThreeUnlitButtons) {
   hold(2, 60);
-  g.play("tap obJReset\n");
+  g.play("tap objReset\n");
   EXPECT_EQ(values().t2, 0);
   EXPECT_EQ(button(2)->pictureName(), "sprL62Button");
 }

@@ -1,4 +1,4 @@
-// The obJTrue row as level 64 places it: what a tap flips and what each button draws, where.
+// The objTrue row as level 64 places it: what a tap flips and what each button draws, where.
 #include "levels/numbers/true_false_row.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ using testing::TestGame;
 // The row along y = 550 in the last frame: the digit each button drew at the x of its own y.
 std::string row(TestGame& g) {
   std::string out;
-  for (int k = 0; Actor* b = g.world().find("obJTrue", k); ++k)
+  for (int k = 0; Actor* b = g.world().find("objTrue", k); ++k)
     for (const DrawCommand& c : g.world().lastFrame().commands)
       if (c.kind == DrawCommand::Kind::Text && c.x == b->y && c.y == 550) out += c.text;
   return out;
@@ -25,21 +25,21 @@ TEST(TrueFalseRow, ButtonsStartFalseAndATapFlipsThem) {
   TestGame g;
   g.world().start("rm64");
   g.play("frames 1\n");
-  ASSERT_EQ(g.world().count("obJTrue"), 7);
+  ASSERT_EQ(g.world().count("objTrue"), 7);
   EXPECT_EQ(row(g), "0000000");
-  g.play("tap obJTrue 0\ntap obJTrue 3\ntap obJTrue 3\ntap obJTrue 6\n");
-  EXPECT_EQ(g.world().find("obJTrue", 0)->pictureName(), "sprTrue");
-  EXPECT_EQ(g.world().find("obJTrue", 3)->pictureName(), "sprFalse");
+  g.play("tap objTrue 0\ntap objTrue 3\ntap objTrue 3\ntap objTrue 6\n");
+  EXPECT_EQ(g.world().find("objTrue", 0)->pictureName(), "sprTrue");
+  EXPECT_EQ(g.world().find("objTrue", 3)->pictureName(), "sprFalse");
   EXPECT_EQ(row(g), "1000001");
-  g.play("tap obJReset\n");
+  g.play("tap objReset\n");
   EXPECT_EQ(row(g), "0000000");
 }
 
 TEST(TrueFalseRow, EachButtonDrawsItsDigitThenTheNineInWhiteThenItsPicture) {
   TestGame g;
   g.world().start("rm64");
-  g.play("tap obJTrue 1\n");
-  Actor* b = g.world().find("obJTrue", 1);
+  g.play("tap objTrue 1\n");
+  Actor* b = g.world().find("objTrue", 1);
   const auto& cmds = g.world().lastFrame().commands;
   int digitAt = -1, nineAt = -1, pictureAt = -1;
   for (size_t i = 0; i < cmds.size(); ++i) {
@@ -65,7 +65,7 @@ TEST(TrueFalseRow, EachButtonDrawsItsDigitThenTheNineInWhiteThenItsPicture) {
 TEST(TrueFalseRow, SetTruthfullyTheRowReadsTheCode) {
   TestGame g;
   g.world().start("rm64");
-  g.play("tap obJTrue 0\ntap obJTrue 2\ntap obJTrue 3\ntap obJTrue 5\n");
+  g.play("tap objTrue 0\ntap objTrue 2\ntap objTrue 3\ntap objTrue 5\n");
   EXPECT_EQ("9" + row(g), "91011010");
 }
 

@@ -39,7 +39,7 @@ TEST(TurningDisc, ATapStartsItAndTheNextStopsItWhereItStands) {
   EXPECT_EQ(d->angle, 180);
   g.play("frames 30\n");
   EXPECT_EQ(d->angle, 180);
-  g.play("tap obJReset\n");
+  g.play("tap objReset\n");
   EXPECT_EQ(g.world().find("objCircle")->angle, 0);
 }
 

@@ -102,7 +102,7 @@ TEST(TurningWheels, TheSceneStartsScrambledAndShowsTheCodeWhileAllAreUpright) {
   EXPECT_EQ(g.findText(kLevel49Code), nullptr);
 
   // Every start scrambles to the same start: the reset button, and the way back from the keypad.
-  g.play("tap obJReset\n");
+  g.play("tap objReset\n");
   EXPECT_EQ(angles(), (Angles{280, 280, 360}));
   g.play("tap objSafeDoor\nkey 8\nkey 6\nkey 2\nkey 4\nkey 1\nkey Enter\n");
   ASSERT_EQ(g.world().sceneName(), "rm49");

@@ -102,7 +102,7 @@ TEST_F(WaterTanksScene, TheDoorIsOpenExactlyWhileTheBigTankHoldsFour) {
 TEST_F(WaterTanksScene, EveryStartBeginsWithEmptyTanksAndTheDoorClosed) {
   tapPumps({1, 2, 5, 2, 1, 2});
   ASSERT_EQ(door(), "sprSafeDoorOpen");
-  g.play("tap obJReset\nframes 1\n");
+  g.play("tap objReset\nframes 1\n");
   EXPECT_EQ(tanksNow(), (Tanks{0, 0}));
   EXPECT_EQ(door(), "sprSafeDoorClose");
 
