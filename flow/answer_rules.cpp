@@ -133,7 +133,8 @@ class Parser {
       fail(lineNo, "unknown colour '" + std::string(keyword) + "' (a rule is green or yellow)");
     } else {
       fail(lineNo, "unknown line '" + std::string(s) +
-                       "' (expected 'level N', 'clue: ...', 'hint: ...', 'way: ...', 'steps: ...', 'tricks: ...', 'green ...' or 'yellow ...')");
+                       "' (expected 'level N', 'clue: ...', 'hint: ...', 'way: ...', 'steps: ...', 'tricks: ...', "
+                       "'green ...' or 'yellow ...')");
     }
   }
 
@@ -352,7 +353,7 @@ bool holds(const AnswerCondition& c, const TypedNumber& n, const RunCodeLookup& 
 
 const std::vector<std::string>& knownTricks() {
   static const std::vector<std::string> tricks = {
-      "read",  "count",  "sum",    "question", "sequence", "dial",  "time",  "date",  "letters", "order",
+      "read",   "count", "sum",    "question", "sequence", "dial",  "time",  "date",  "letters", "order",
       "colour", "shape", "mirror", "hidden",   "which",    "decoy", "words", "roman", "puzzle"};
   return tricks;
 }

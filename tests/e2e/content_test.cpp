@@ -1,14 +1,14 @@
 // All content loads, and every scene starts and draws with nothing missing.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <tuple>
 #include <vector>
-#include <fstream>
-#include <sstream>
 
 #include "core/save_keys.h"
 #include "engine/content_error.h"
@@ -107,8 +107,8 @@ struct Act {
   int first, last, leastSteps;
   const char* name;
 };
-constexpr Act kActs[] = {{1, 15, 1, "act one"}, {16, 34, 2, "act two"}, {35, 59, 3, "act three"},
-                         {60, 90, 3, "act four"}};
+constexpr Act kActs[] = {
+    {1, 15, 1, "act one"}, {16, 34, 2, "act two"}, {35, 59, 3, "act three"}, {60, 90, 3, "act four"}};
 constexpr int kLeastHiddenInActTwo = 5;
 constexpr int kMostUsesOfAMainTrick = 4;
 constexpr int kFirstVaried = 16, kLastVaried = 89;
@@ -117,12 +117,16 @@ constexpr int kFirstVaried = 16, kLastVaried = 89;
 // inside that range and on its picture levels from 16 on.
 constexpr int kReworkedThrough = 15;
 
-bool pictureLevel(const AnswerEntry& e) { return e.tricks.empty() || e.tricks.front() != "puzzle"; }
+bool pictureLevel(const AnswerEntry& e) {
+  return e.tricks.empty() || e.tricks.front() != "puzzle";
+}
 
 // Every rule the entries of levels 1..through break, each as "FILE:LINE: what is wrong".
 std::vector<std::string> curveFaults(const AnswerTable& table, const std::string& file, int through) {
   std::vector<std::string> faults;
-  auto at = [&](int line, const std::string& what) { faults.push_back(file + ":" + std::to_string(line) + ": " + what); };
+  auto at = [&](int line, const std::string& what) {
+    faults.push_back(file + ":" + std::to_string(line) + ": " + what);
+  };
   for (const Act& act : kActs) {
     if (act.last > through) continue;
     int hidden = 0, seen = 0;
@@ -179,10 +183,16 @@ AnswerTable curveFixture(const std::vector<std::tuple<int, int, std::string>>& l
 TEST(Content, CurveRulesNameTheLineThatBreaksThem) {
   // Act two in order: five hidden clues, two steps each, main tricks varied; a puzzle level
   // between two levels of one main trick does not make them neighbours' equals.
-  std::vector<std::tuple<int, int, std::string>> good = {
-      {1, 1, "read"},           {2, 1, "read"},          {16, 2, "which, hidden"}, {17, 1, "puzzle, shape"},
-      {18, 2, "letters, hidden"}, {19, 2, "count, hidden"}, {20, 2, "sum, which"},  {21, 2, "question, hidden"},
-      {23, 2, "dial, hidden"},  {24, 2, "sum"}};
+  std::vector<std::tuple<int, int, std::string>> good = {{1, 1, "read"},
+                                                         {2, 1, "read"},
+                                                         {16, 2, "which, hidden"},
+                                                         {17, 1, "puzzle, shape"},
+                                                         {18, 2, "letters, hidden"},
+                                                         {19, 2, "count, hidden"},
+                                                         {20, 2, "sum, which"},
+                                                         {21, 2, "question, hidden"},
+                                                         {23, 2, "dial, hidden"},
+                                                         {24, 2, "sum"}};
   EXPECT_EQ(curveFaults(curveFixture(good), "t.txt", 34), std::vector<std::string>{});
 
   struct Case {
@@ -193,13 +203,20 @@ TEST(Content, CurveRulesNameTheLineThatBreaksThem) {
   };
   const Case cases[] = {
       {"one step in act two",
-       {{16, 1, "read, hidden"}, {18, 2, "sum, hidden"}, {19, 2, "count, hidden"}, {20, 2, "dial, hidden"},
+       {{16, 1, "read, hidden"},
+        {18, 2, "sum, hidden"},
+        {19, 2, "count, hidden"},
+        {20, 2, "dial, hidden"},
         {21, 3, "date, hidden"}},
        34,
        {"t.txt:3: level 16 takes 1 steps; act two asks for at least 2"}},
       {"four hidden clues in act two",
-       {{16, 2, "read, hidden"}, {18, 2, "sum, hidden"}, {19, 2, "count, hidden"}, {20, 2, "dial, hidden"},
-        {22, 1, "puzzle, hidden"}, {21, 3, "date"}},
+       {{16, 2, "read, hidden"},
+        {18, 2, "sum, hidden"},
+        {19, 2, "count, hidden"},
+        {20, 2, "dial, hidden"},
+        {22, 1, "puzzle, hidden"},
+        {21, 3, "date"}},
        34,
        {"t.txt:1: act two hides part of the clue behind a tap in 4 picture levels; it needs at least 5"}},
       {"two steps in act three",
@@ -211,8 +228,16 @@ TEST(Content, CurveRulesNameTheLineThatBreaksThem) {
        20,
        {"t.txt:14: level 18 has the main trick 'sum' of its neighbouring picture level 16"}},
       {"a fifth use of a main trick",
-       {{16, 2, "sum"}, {18, 2, "read"}, {20, 2, "sum"}, {40, 3, "read"}, {60, 3, "sum"}, {70, 3, "read"},
-        {80, 3, "sum"}, {88, 3, "read"}, {89, 3, "sum"}, {90, 3, "sum"}},
+       {{16, 2, "sum"},
+        {18, 2, "read"},
+        {20, 2, "sum"},
+        {40, 3, "read"},
+        {60, 3, "sum"},
+        {70, 3, "read"},
+        {80, 3, "sum"},
+        {88, 3, "read"},
+        {89, 3, "sum"},
+        {90, 3, "sum"}},
        90,
        {"t.txt:1: act two hides part of the clue behind a tap in 0 picture levels; it needs at least 5",
         "t.txt:44: 'sum' is the main trick of more than 4 picture levels (16, 20, 60, 80, 89)"}},
