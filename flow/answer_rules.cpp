@@ -1,5 +1,6 @@
 #include "flow/answer_rules.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -52,6 +53,17 @@ bool isName(std::string_view s) {
   return true;
 }
 
+// The pieces of `s` between `separator`s, each trimmed; an empty text gives one empty piece.
+std::vector<std::string_view> split(std::string_view s, char separator) {
+  std::vector<std::string_view> pieces;
+  while (true) {
+    std::size_t at = s.find(separator);
+    pieces.push_back(trim(s.substr(0, at)));
+    if (at == std::string_view::npos) return pieces;
+    s.remove_prefix(at + 1);
+  }
+}
+
 // Parses a whole number of at most nine digits; the caller checks its range.
 bool parseWhole(std::string_view s, std::int64_t& out) {
   if (!allDigits(s) || s.size() > 9) return false;
@@ -98,6 +110,14 @@ class Parser {
       hint(trim(s.substr(5)), lineNo);
       return;
     }
+    if (s.substr(0, 6) == "steps:") {
+      steps(trim(s.substr(6)), lineNo);
+      return;
+    }
+    if (s.substr(0, 7) == "tricks:") {
+      tricks(trim(s.substr(7)), lineNo);
+      return;
+    }
     if (s.substr(0, 4) == "way:") {
       way(trim(s.substr(4)), lineNo);
       return;
@@ -113,7 +133,8 @@ class Parser {
       fail(lineNo, "unknown colour '" + std::string(keyword) + "' (a rule is green or yellow)");
     } else {
       fail(lineNo, "unknown line '" + std::string(s) +
-                       "' (expected 'level N', 'clue: ...', 'hint: ...', 'way: ...', 'green ...' or 'yellow ...')");
+                       "' (expected 'level N', 'clue: ...', 'hint: ...', 'way: ...', 'steps: ...', 'tricks: ...', "
+                       "'green ...' or 'yellow ...')");
     }
   }
 
@@ -158,6 +179,38 @@ class Parser {
     if (entry_.hints.size() != 2)
       fail(lineNo, "level " + std::to_string(entry_.level) + " needs two hints before its way");
     entry_.way = std::string(text);
+  }
+
+  void steps(std::string_view text, int lineNo) {
+    if (!open_) fail(lineNo, "steps before any 'level N' line");
+    if (entry_.stepsLine != 0)
+      fail(lineNo, "second steps line for level " + std::to_string(entry_.level) + " (the first is on line " +
+                       std::to_string(entry_.stepsLine) + ")");
+    for (std::string_view step : split(text, '|')) {
+      if (step.empty()) fail(lineNo, "empty step (steps are separated by ' | ')");
+      entry_.steps.emplace_back(step);
+    }
+    entry_.stepsLine = lineNo;
+  }
+
+  void tricks(std::string_view text, int lineNo) {
+    if (!open_) fail(lineNo, "tricks before any 'level N' line");
+    if (entry_.tricksLine != 0)
+      fail(lineNo, "second tricks line for level " + std::to_string(entry_.level) + " (the first is on line " +
+                       std::to_string(entry_.tricksLine) + ")");
+    const std::vector<std::string>& known = knownTricks();
+    for (std::string_view trick : split(text, ',')) {
+      if (trick.empty()) fail(lineNo, "empty trick (tricks are separated by ', ')");
+      if (std::find(known.begin(), known.end(), trick) == known.end()) {
+        std::string list;
+        for (const std::string& k : known) list += (list.empty() ? "" : ", ") + k;
+        fail(lineNo, "unknown trick '" + std::string(trick) + "' (the tricks are " + list + ")");
+      }
+      if (std::find(entry_.tricks.begin(), entry_.tricks.end(), trick) != entry_.tricks.end())
+        fail(lineNo, "trick '" + std::string(trick) + "' named twice");
+      entry_.tricks.emplace_back(trick);
+    }
+    entry_.tricksLine = lineNo;
   }
 
   void rule(AnswerColour colour, const std::vector<std::string_view>& words, int lineNo) {
@@ -297,6 +350,13 @@ bool holds(const AnswerCondition& c, const TypedNumber& n, const RunCodeLookup& 
 }
 
 }  // namespace
+
+const std::vector<std::string>& knownTricks() {
+  static const std::vector<std::string> tricks = {
+      "read",   "count", "sum",    "question", "sequence", "dial",  "time",  "date",  "letters", "order",
+      "colour", "shape", "mirror", "hidden",   "which",    "decoy", "words", "roman", "puzzle"};
+  return tricks;
+}
 
 bool AnswerTable::add(AnswerEntry entry) {
   if (entry.level < 1 || entry.level > kLastLevel) return false;

@@ -49,7 +49,15 @@ struct AnswerEntry {
   std::vector<std::string> hints;
   std::string way;
   bool finished() const { return !way.empty(); }
+  // How the level is built, for us rather than the player: the steps to the code, and its
+  // tricks from knownTricks(), the main trick first. Empty when the entry has no such line.
+  std::vector<std::string> steps;
+  std::vector<std::string> tricks;
+  int stepsLine = 0, tricksLine = 0;  // their lines in the content file, 0 when absent
 };
+
+// The short fixed list of tricks a `tricks:` line may name, as documented in content/answers.txt.
+const std::vector<std::string>& knownTricks();
 
 class AnswerTable {
  public:

@@ -17,9 +17,16 @@ class TapProp : public Actor {
   void onTap() override {
     const std::string placed = setupText("picture"), other = setupText("other");
     if (other.empty()) return;
-    setPicture(pictureName() == other ? placed : other);
+    const int flash = static_cast<int>(setupNumber("flash", 0));
+    if (flash > 0) {
+      setPicture(other);
+      setTimer(0, flash);
+    } else {
+      setPicture(pictureName() == other ? placed : other);
+    }
     playSound(world(), sound::kSwitch);
   }
+  void onTimer(int) override { setPicture(setupText("picture")); }
 };
 
 }  // namespace
@@ -28,6 +35,7 @@ void registerTapProp(ActorTypes& types, LevelBook&) {
   types.add<TapProp>("objTapProp", "",
                      {{"picture", SetupKind::Picture},
                       {"other", SetupKind::Picture},
+                      {"flash", SetupKind::Number},
                       {"depth", SetupKind::Number},
                       {"scale", SetupKind::Number}});
 }

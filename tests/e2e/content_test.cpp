@@ -1,10 +1,14 @@
 // All content loads, and every scene starts and draws with nothing missing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
+#include <tuple>
+#include <vector>
 
 #include "core/save_keys.h"
 #include "engine/content_error.h"
@@ -79,6 +83,174 @@ TEST(Content, HintsPageIsInStepWithTheLevelEntries) {
   ADD_FAILURE() << page << ":" << line << ": out of step with the level entries"
                 << (level ? " (near " + where(table, level) + ")" : std::string()) << "; run `make hints`\n  shipped: "
                 << la << "\n  made:    " << lb;
+}
+
+// Every entry says how its level is built: its steps and its tricks (the loader holds the
+// tricks to the fixed list).
+TEST(Content, EveryLevelHasItsStepsAndTricks) {
+  AnswerTable table = loadAnswerTable(answersFile());
+  for (int n = 1; n <= kLastLevel; ++n) {
+    const AnswerEntry* e = table.find(n);
+    EXPECT_TRUE(e && e->stepsLine != 0) << where(table, n) << ": level " << n << " has no steps: line";
+    EXPECT_TRUE(e && e->tricksLine != 0) << where(table, n) << ": level " << n << " has no tricks: line";
+  }
+}
+
+// The difficulty curve: each act's least number of steps over its picture levels, the tap-hidden
+// clues of act two, and over the picture levels 16 to 89 no main trick used more than four times
+// and no two neighbouring picture levels (puzzle levels between them skipped) with the same one.
+struct Act {
+  int first, last, leastSteps;
+  const char* name;
+};
+constexpr Act kActs[] = {
+    {1, 15, 1, "act one"}, {16, 34, 2, "act two"}, {35, 59, 3, "act three"}, {60, 90, 3, "act four"}};
+constexpr int kLeastHiddenInActTwo = 5;
+constexpr int kMostUsesOfAMainTrick = 4;
+constexpr int kFirstVaried = 16, kLastVaried = 89;
+
+// The levels 1 to kReworkedThrough follow the curve; the rules are checked on the acts wholly
+// inside that range and on its picture levels from 16 on.
+constexpr int kReworkedThrough = 15;
+
+bool pictureLevel(const AnswerEntry& e) {
+  return e.tricks.empty() || e.tricks.front() != "puzzle";
+}
+
+// Every rule the entries of levels 1..through break, each as "FILE:LINE: what is wrong".
+std::vector<std::string> curveFaults(const AnswerTable& table, const std::string& file, int through) {
+  std::vector<std::string> faults;
+  auto at = [&](int line, const std::string& what) {
+    faults.push_back(file + ":" + std::to_string(line) + ": " + what);
+  };
+  for (const Act& act : kActs) {
+    if (act.last > through) continue;
+    int hidden = 0, seen = 0;
+    for (int n = act.first; n <= act.last; ++n) {
+      const AnswerEntry* e = table.find(n);
+      if (!e || !pictureLevel(*e)) continue;
+      ++seen;
+      if (std::find(e->tricks.begin(), e->tricks.end(), "hidden") != e->tricks.end()) ++hidden;
+      if (static_cast<int>(e->steps.size()) < act.leastSteps)
+        at(e->stepsLine ? e->stepsLine : e->line, "level " + std::to_string(n) + " takes " +
+                                                      std::to_string(e->steps.size()) + " steps; " + act.name +
+                                                      " asks for at least " + std::to_string(act.leastSteps));
+    }
+    if (act.first == 16 && seen > 0 && hidden < kLeastHiddenInActTwo) {
+      const AnswerEntry* first = table.find(act.first);
+      at(first ? first->line : 0, std::string(act.name) + " hides part of the clue behind a tap in " +
+                                      std::to_string(hidden) + " picture levels; it needs at least " +
+                                      std::to_string(kLeastHiddenInActTwo));
+    }
+  }
+  std::map<std::string, std::vector<int>> uses;
+  const AnswerEntry* previous = nullptr;
+  for (int n = kFirstVaried; n <= std::min(through, kLastVaried); ++n) {
+    const AnswerEntry* e = table.find(n);
+    if (!e || !pictureLevel(*e) || e->tricks.empty()) continue;
+    const std::string& main = e->tricks.front();
+    std::vector<int>& levels = uses[main];
+    levels.push_back(n);
+    if (static_cast<int>(levels.size()) == kMostUsesOfAMainTrick + 1) {
+      std::string list;
+      for (int l : levels) list += (list.empty() ? "" : ", ") + std::to_string(l);
+      at(e->tricksLine, "'" + main + "' is the main trick of more than " + std::to_string(kMostUsesOfAMainTrick) +
+                            " picture levels (" + list + ")");
+    }
+    if (previous && previous->tricks.front() == main)
+      at(e->tricksLine, "level " + std::to_string(n) + " has the main trick '" + main +
+                            "' of its neighbouring picture level " + std::to_string(previous->level));
+    previous = e;
+  }
+  return faults;
+}
+
+// A small table: `levels` gives each level's steps (as many as asked) and its tricks line.
+AnswerTable curveFixture(const std::vector<std::tuple<int, int, std::string>>& levels) {
+  std::string text;
+  for (const auto& [n, steps, tricks] : levels) {
+    text += "level " + std::to_string(n) + "\nclue: c\nsteps: s";
+    for (int i = 1; i < steps; ++i) text += " | s";
+    text += "\ntricks: " + tricks + "\ngreen =1\n";
+  }
+  return parseAnswerTable(text, "t.txt");
+}
+
+TEST(Content, CurveRulesNameTheLineThatBreaksThem) {
+  // Act two in order: five hidden clues, two steps each, main tricks varied; a puzzle level
+  // between two levels of one main trick does not make them neighbours' equals.
+  std::vector<std::tuple<int, int, std::string>> good = {{1, 1, "read"},
+                                                         {2, 1, "read"},
+                                                         {16, 2, "which, hidden"},
+                                                         {17, 1, "puzzle, shape"},
+                                                         {18, 2, "letters, hidden"},
+                                                         {19, 2, "count, hidden"},
+                                                         {20, 2, "sum, which"},
+                                                         {21, 2, "question, hidden"},
+                                                         {23, 2, "dial, hidden"},
+                                                         {24, 2, "sum"}};
+  EXPECT_EQ(curveFaults(curveFixture(good), "t.txt", 34), std::vector<std::string>{});
+
+  struct Case {
+    const char* what;
+    std::vector<std::tuple<int, int, std::string>> levels;
+    int through;
+    std::vector<std::string> faults;
+  };
+  const Case cases[] = {
+      {"one step in act two",
+       {{16, 1, "read, hidden"},
+        {18, 2, "sum, hidden"},
+        {19, 2, "count, hidden"},
+        {20, 2, "dial, hidden"},
+        {21, 3, "date, hidden"}},
+       34,
+       {"t.txt:3: level 16 takes 1 steps; act two asks for at least 2"}},
+      {"four hidden clues in act two",
+       {{16, 2, "read, hidden"},
+        {18, 2, "sum, hidden"},
+        {19, 2, "count, hidden"},
+        {20, 2, "dial, hidden"},
+        {22, 1, "puzzle, hidden"},
+        {21, 3, "date"}},
+       34,
+       {"t.txt:1: act two hides part of the clue behind a tap in 4 picture levels; it needs at least 5"}},
+      {"two steps in act three",
+       {{35, 3, "read, decoy"}, {36, 2, "count, decoy"}},
+       59,
+       {"t.txt:8: level 36 takes 2 steps; act three asks for at least 3"}},
+      {"neighbours with one main trick, a puzzle level between",
+       {{16, 2, "sum"}, {17, 1, "puzzle"}, {18, 2, "sum, read"}},
+       20,
+       {"t.txt:14: level 18 has the main trick 'sum' of its neighbouring picture level 16"}},
+      {"a fifth use of a main trick",
+       {{16, 2, "sum"},
+        {18, 2, "read"},
+        {20, 2, "sum"},
+        {40, 3, "read"},
+        {60, 3, "sum"},
+        {70, 3, "read"},
+        {80, 3, "sum"},
+        {88, 3, "read"},
+        {89, 3, "sum"},
+        {90, 3, "sum"}},
+       90,
+       {"t.txt:1: act two hides part of the clue behind a tap in 0 picture levels; it needs at least 5",
+        "t.txt:44: 'sum' is the main trick of more than 4 picture levels (16, 20, 60, 80, 89)"}},
+      {"acts and levels beyond the reworked range are left alone",
+       {{15, 2, "read"}, {16, 1, "read"}, {18, 1, "read"}},
+       15,
+       {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> faults = curveFaults(curveFixture(c.levels), "t.txt", c.through);
+    EXPECT_EQ(faults, c.faults) << c.what;
+  }
+}
+
+TEST(Content, ReworkedLevelsFollowTheCurve) {
+  AnswerTable table = loadAnswerTable(answersFile());
+  for (const std::string& fault : curveFaults(table, answersFile(), kReworkedThrough)) ADD_FAILURE() << fault;
 }
 
 // A content folder like the game's, every file a link to the real one, but for what a case changes.

@@ -184,6 +184,28 @@ TEST(AnswerTableText, FormatsOneRuleALineAndKeepsClues) {
   EXPECT_EQ(table.find(8)->rules[1].line, 16);
 }
 
+TEST(AnswerTableText, KeepsStepsAndTricksInTheirOrder) {
+  const AnswerTable table = parseAnswerTable(
+      "level 18\n"
+      "clue: a phone\n"
+      "steps:  open the drawer | read the card |spell it on the keys  \n"
+      "tricks: letters,hidden , which\n"
+      "green =46\n"
+      "level 19\n"
+      "clue: a tally\n"
+      "green =9\n",
+      "t.txt");
+  const AnswerEntry* e = table.find(18);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->steps, (std::vector<std::string>{"open the drawer", "read the card", "spell it on the keys"}));
+  EXPECT_EQ(e->tricks, (std::vector<std::string>{"letters", "hidden", "which"}));
+  EXPECT_EQ(e->stepsLine, 3);
+  EXPECT_EQ(e->tricksLine, 4);
+  ASSERT_NE(table.find(19), nullptr);
+  EXPECT_TRUE(table.find(19)->steps.empty());
+  EXPECT_EQ(table.find(19)->tricksLine, 0);
+}
+
 struct FaultCase {
   const char* text;
   const char* where;  // "file:line:" expected at the start of the message
@@ -210,8 +232,7 @@ TEST(AnswerTableText, FaultsNameFileAndLine) {
       {"level 91\nclue: x\ngreen =5\n", "a.txt:1:", "outside 1..90"},
       {"level x\n", "a.txt:1:", "bad level number"},
       {"level\n", "a.txt:1:", "expected 'level N'"},
-      {"level 1\nclue: x\ngreen =5\n\nlevel 1\nclue: y\ngreen =6\n", "a.txt:5:",
-       "already has an entry (line 1)"},
+      {"level 1\nclue: x\ngreen =5\n\nlevel 1\nclue: y\ngreen =6\n", "a.txt:5:", "already has an entry (line 1)"},
       {"level 5\nclue: x\ngreen =code\n", "a.txt:3:", "level 41 only"},
       {"level 5\nclue: x\ngreen =level32Answer\n", "a.txt:3:", "level 32 only"},
       {"green =5\n", "a.txt:1:", "before any 'level N'"},
@@ -230,6 +251,19 @@ TEST(AnswerTableText, FaultsNameFileAndLine) {
       {"level 1\nclue: x\nhint: a\nhint: b\ngreen =5\n", "a.txt:1:", "hints but no way"},
       {"level 1\nclue: x\nhint: a\nhint: b\nway: w\nway: v\n", "a.txt:6:", "second way"},
       {"level 22\nclue: x\n", "a.txt:1:", "needs its hints and way"},
+      // how the level is built: its steps and its tricks from the fixed list
+      {"steps: a\n", "a.txt:1:", "before any 'level N'"},
+      {"tricks: read\n", "a.txt:1:", "before any 'level N'"},
+      {"level 1\nclue: x\nsteps: a\nsteps: b\ngreen =5\n",
+       "a.txt:4:", "second steps line for level 1 (the first is on line 3)"},
+      {"level 1\nclue: x\nsteps:\ngreen =5\n", "a.txt:3:", "empty step"},
+      {"level 1\nclue: x\nsteps: open the lid |  | read\ngreen =5\n", "a.txt:3:", "empty step"},
+      {"level 1\nclue: x\ntricks: read\ntricks: sum\ngreen =5\n", "a.txt:4:", "second tricks line"},
+      {"level 1\nclue: x\ntricks: read, glance\ngreen =5\n",
+       "a.txt:3:", "unknown trick 'glance' (the tricks are read, count"},
+      {"level 1\nclue: x\ntricks: Read\ngreen =5\n", "a.txt:3:", "unknown trick 'Read'"},
+      {"level 1\nclue: x\ntricks: read,, sum\ngreen =5\n", "a.txt:3:", "empty trick"},
+      {"level 1\nclue: x\ntricks: sum, read, sum\ngreen =5\n", "a.txt:3:", "trick 'sum' named twice"},
   };
   for (const FaultCase& c : cases) {
     try {

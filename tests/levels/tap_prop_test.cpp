@@ -1,5 +1,5 @@
 // The small tap answers of the picture levels: a placed prop that swaps to its other picture and
-// back, and forgets it at the next start of the scene.
+// back, or flashes it for a moment, and forgets it at the next start of the scene.
 #include <gtest/gtest.h>
 
 #include "support/test_game.h"
@@ -9,20 +9,38 @@ namespace {
 
 TEST(TapProp, EachTapSwapsThePictureAndTheNextStartShowsItAsPlaced) {
   testing::TestGame g;
-  g.enterLevel(18);
-  ASSERT_EQ(g.world().sceneName(), "rm18");
-  Actor* drawer = g.world().find("objTapProp", 0);
-  ASSERT_NE(drawer, nullptr);
-  EXPECT_EQ(drawer->pictureName(), "sprL18Drawer");
+  g.enterLevel(16);
+  ASSERT_EQ(g.world().sceneName(), "rm16");
+  Actor* lamp = g.world().find("objTapProp", 0);
+  ASSERT_NE(lamp, nullptr);
+  EXPECT_EQ(lamp->pictureName(), "sprL16Lamp");
 
   g.play("tap objTapProp\n");
-  EXPECT_EQ(drawer->pictureName(), "sprL18DrawerOpen");
+  EXPECT_EQ(lamp->pictureName(), "sprL16LampOn");
+  g.play("frames 100\n");
+  EXPECT_EQ(lamp->pictureName(), "sprL16LampOn");
   g.play("tap objTapProp\n");
-  EXPECT_EQ(drawer->pictureName(), "sprL18Drawer");
+  EXPECT_EQ(lamp->pictureName(), "sprL16Lamp");
 
   g.play("tap objTapProp\ntap objReset\nframes 1\n");
-  EXPECT_EQ(g.world().find("objTapProp", 0)->pictureName(), "sprL18Drawer");
+  EXPECT_EQ(g.world().find("objTapProp", 0)->pictureName(), "sprL16Lamp");
   EXPECT_EQ(g.world().find("objSafeDoor", 0)->pictureName(), "sprSafeDoorClose");
+}
+
+// Level 18's phone keys light for flash=12 frames after each tap; a tap while lit starts the
+// moment again instead of putting the light out.
+TEST(TapProp, AFlashShowsTheOtherPictureForItsFramesAfterEachTap) {
+  testing::TestGame g;
+  g.enterLevel(18);
+  Actor* phone = g.world().find("objTapProp", 0);
+  ASSERT_NE(phone, nullptr);
+  EXPECT_EQ(phone->pictureName(), "sprL18Phone");
+  g.play("tap objTapProp\n");  // two frames
+  EXPECT_EQ(phone->pictureName(), "sprL18PhoneLit");
+  g.play("frames 8\ntap objTapProp\nframes 8\n");
+  EXPECT_EQ(phone->pictureName(), "sprL18PhoneLit");
+  g.play("frames 4\n");
+  EXPECT_EQ(phone->pictureName(), "sprL18Phone");
 }
 
 }  // namespace
