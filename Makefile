@@ -5,15 +5,17 @@ PREFIX ?= /usr/local
 # What building and playing the game needs.
 PLAY_PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev \
                 nlohmann-json3-dev
-# What the tests add: GoogleTest, Benchmark, the clang/libc++ check, the real window under Xvfb,
-# and the checks of the launcher entry and the AppStream metadata.
+# What the tests add: GoogleTest, Benchmark, the clang/libc++ check, the real window under Xvfb
+# with a window manager (openbox), and the checks of the launcher entry and the AppStream metadata.
 TEST_PACKAGES = libgtest-dev libbenchmark-dev xvfb xdotool python3 clang libclang-rt-14-dev \
-                libc++-14-dev libc++abi-14-dev desktop-file-utils appstream x11-utils
+                libc++-14-dev libc++abi-14-dev desktop-file-utils appstream x11-utils openbox
 
-# What the browser version needs to build (make web): Emscripten, and Debian's source tools for
-# the SDL libraries it builds from Debian's source packages.
+# What the browser version needs to build (make web): Emscripten, Debian's source tools for the
+# SDL libraries it builds from Debian's source packages, and brotli for the compressed copies.
 WEB ?= build-web
-WEB_PACKAGES = emscripten dpkg-dev
+WEB_PACKAGES = emscripten dpkg-dev brotli
+# make serve's port.
+PORT ?= 8000
 # The browser test plays it in Chromium with Node.js (npm, which comes with Node.js, installs
 # playwright-core).
 TEST_PACKAGES += $(WEB_PACKAGES) chromium nodejs
@@ -119,15 +121,14 @@ web: web-deps
 	@[ -f $(WEB)/CMakeCache.txt ] || NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB) -j $(JOBS)
 	@cd $(WEB) && total=0; for f in index.html index.js index.wasm index.data hints.html sw.js manifest.webmanifest icons/*.png; do \
-	  raw=$$(stat -c %s $$f); gz=$$(gzip -9c $$f | wc -c); total=$$((total + gz)); \
-	  printf '  %-22s %9d bytes, %9d compressed\n' $$f $$raw $$gz; done; \
-	  printf 'web: first visit loads %d bytes compressed (%d.%d MB)\n' $$total $$((total / 1000000)) $$((total / 100000 % 10))
+	  raw=$$(stat -c %s $$f); br=$$(stat -c %s $$f.br); total=$$((total + br)); \
+	  printf '  %-22s %9d bytes, %9d as sent (brotli)\n' $$f $$raw $$br; done; \
+	  printf 'web: a first visit loads %d bytes (%d.%d MB), the offline copy included\n' $$total $$((total / 1000000)) $$((total / 100000 % 10))
 
-# Serves the browser version on http://localhost:8000/ (localhost counts as secure: the service
-# worker and the home-screen install work there).
+# Serves the browser version on http://127.0.0.1:$(PORT)/ with its compressed copies (localhost
+# counts as secure: the service worker and the home-screen install work there).
 serve: web
-	@echo "Korvane on http://localhost:8000/ (Ctrl+C stops)"
-	python3 -m http.server 8000 --bind 127.0.0.1 --directory $(WEB)
+	python3 web/serve.py $(WEB) $(PORT)
 
 # playwright-core for the browser test (it drives Debian's Chromium; no browser is downloaded).
 web-test-deps:

@@ -22,7 +22,7 @@ target_link_options(korvane PRIVATE
 file(GLOB KORVANE_WEB_ICONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/icons/*)
 set_property(TARGET korvane APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/web/shell.html ${CMAKE_SOURCE_DIR}/web/korvane_pre.js ${CMAKE_SOURCE_DIR}/web/sw.js.in
-  ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${CMAKE_SOURCE_DIR}/web/finish.cmake ${KORVANE_WEB_ICONS})
+  ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${CMAKE_SOURCE_DIR}/web/finish.cmake ${CMAKE_SOURCE_DIR}/web/precompress.sh ${KORVANE_WEB_ICONS})
 # The content is packed at link time: a changed content file links the page again.
 file(GLOB_RECURSE KORVANE_WEB_CONTENT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 set_property(TARGET korvane APPEND PROPERTY LINK_DEPENDS ${KORVANE_WEB_CONTENT})
