@@ -110,7 +110,7 @@ void tick(void* arg) {
     return;
   }
   tellScene(loop, back);
-  screen.paint(world);
+  if (screen.paint(world) && screen.paints() == 1) EM_ASM({ Module.korvaneFirstFrame = performance.now(); });
 }
 
 }  // namespace

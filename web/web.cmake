@@ -29,3 +29,16 @@ set_property(TARGET korvane APPEND PROPERTY LINK_DEPENDS ${KORVANE_WEB_CONTENT})
 add_custom_command(TARGET korvane POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR} -DOUT=${CMAKE_BINARY_DIR} -P ${CMAKE_SOURCE_DIR}/web/finish.cmake
   VERBATIM)
+
+# The bare SDL page the browser test sets beside the game's (bare/index.html): the same page and
+# libraries, no game.
+add_executable(korvane_bare_page web/bare_page.cpp)
+target_compile_options(korvane_bare_page PRIVATE ${KORVANE_WEB_FLAGS} -Wno-dollar-in-identifier-extension)
+target_link_libraries(korvane_bare_page PRIVATE SDL2::SDL2 SDL2_image::SDL2_image)
+set_target_properties(korvane_bare_page PROPERTIES OUTPUT_NAME index SUFFIX ".html"
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bare)
+target_link_options(korvane_bare_page PRIVATE
+  ${KORVANE_WEB_FLAGS} -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json
+  "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content/pictures/sprStartBack.svg@/backdrop.svg")
