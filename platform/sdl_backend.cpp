@@ -9,6 +9,7 @@
 #include <png.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -222,6 +223,16 @@ void moveTo(SDL_Window* window, const WindowPlace& place) {
   SDL_SetWindowPosition(window, place.x + left, place.y + top);
 }
 
+// The window manager is told the minimum size, but not every one holds a program's own resize
+// to it: a window made smaller grows back to the minimum.
+void keepMinimum(SDL_Window* window) {
+  if (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  if (w < kMinWindowWidth || h < kMinWindowHeight)
+    SDL_SetWindowSize(window, std::max(w, kMinWindowWidth), std::max(h, kMinWindowHeight));
+}
+
 void setIcon(SDL_Window* window, World& world) {
   const PictureInfo* p = world.picture(kIconPicture);
   if (!p) return;
@@ -262,6 +273,7 @@ bool windowEvent(World& world, SDL_Window* window, WindowPlace& place, FrameScre
   switch (ev.type) {
     case SDL_QUIT: world.endGame(); return true;
     case SDL_WINDOWEVENT:
+      if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) keepMinimum(window);
       if (ev.window.event == SDL_WINDOWEVENT_MOVED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         noteWindowed(window, place);
       return false;  // the screen repaints on some of them
