@@ -79,15 +79,25 @@ portcheck: test-deps build
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
+# Removes each file the list names, then each folder make install made, once it is empty. The
+# desktop's icon and launcher caches are refreshed where other programs' files remain, and go
+# with their folders where nothing else does.
 uninstall:
 	@list="$(DESTDIR)$(PREFIX)/share/korvane/install_manifest.txt"; \
 	if [ ! -f "$$list" ]; then echo "Korvane is not installed under $(DESTDIR)$(PREFIX) (no $$list)"; exit 1; fi; \
-	sed 's|^|$(DESTDIR)|' "$$list" | while read -r f; do rm -f "$$f"; done; \
-	find "$(DESTDIR)$(PREFIX)/share/korvane" -depth -type d -empty -delete 2>/dev/null; \
-	if [ -z "$(DESTDIR)" ]; then \
-	  command -v gtk-update-icon-cache >/dev/null && gtk-update-icon-cache -q -t -f "$(PREFIX)/share/icons/hicolor" || true; \
-	  command -v update-desktop-database >/dev/null && update-desktop-database -q "$(PREFIX)/share/applications" || true; \
-	fi; \
+	folders=$$(grep '/$$' "$$list" | sort -r); \
+	grep -v '/$$' "$$list" | sed 's|^|$(DESTDIR)|' | while read -r f; do rm -f "$$f"; done; \
+	for cache in share/icons/hicolor/icon-theme.cache share/applications/mimeinfo.cache; do \
+	  dir="$(DESTDIR)$(PREFIX)/$$(dirname $$cache)"; [ -d "$$dir" ] || continue; \
+	  if [ -z "$$(find "$$dir" -type f ! -name "$$(basename $$cache)" -print -quit)" ]; then rm -f "$(DESTDIR)$(PREFIX)/$$cache"; \
+	  elif [ -z "$(DESTDIR)" ]; then \
+	    case $$cache in \
+	      *icon-theme.cache) command -v gtk-update-icon-cache >/dev/null && gtk-update-icon-cache -q -t -f "$$dir" || true ;; \
+	      *) command -v update-desktop-database >/dev/null && update-desktop-database -q "$$dir" || true ;; \
+	    esac; \
+	  fi; \
+	done; \
+	echo "$$folders" | while read -r d; do [ -z "$$d" ] || rmdir "$(DESTDIR)$$d" 2>/dev/null || true; done; \
 	echo "Korvane removed from $(DESTDIR)$(PREFIX)"
 
 # The micro-benchmarks, then the report that sets each figure beside a bare SDL program and its
