@@ -55,7 +55,7 @@ MixerSound::MixerSound(const std::string& folder) : folder_(folder) {
 // page may start sound only after one, and the first frame comes sooner without it.
 void MixerSound::open() {
   tried_ = true;
-  QuietAlsa quiet;
+  [[maybe_unused]] QuietAlsa quiet;
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no audio here: the game runs silent
     startedAudio_ = true;
