@@ -17,6 +17,7 @@ xpid=$!
 for _ in $(seq 50); do [ -e /tmp/.X11-unix/X${disp#:} ] && break; sleep 0.1; done
 kill -0 $xpid 2>/dev/null || { echo "SKIP: Xvfb could not start"; exit 77; }
 export DISPLAY=$disp
+export STDERR_TO="$work/stderr"
 unset SDL_VIDEODRIVER SDL_AUDIODRIVER
 mkdir -p "$work/config"
 XDG_CONFIG_HOME="$work/config" openbox >"$work/openbox.log" 2>&1 &
@@ -26,25 +27,9 @@ for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { echo "FAIL: openbox did not start"; cat "$work/openbox.log"; exit 1; }
 fail() { echo "FAIL: $*"; echo "settings:"; cat "$work/save/Korvane-settings.ini" 2>/dev/null; exit 1; }
 
-run=0
-start() {
-  run=$((run + 1))
-  "$game" --save-dir "$work/save" 2>"$work/stderr$run" &
-  gpid=$!
-  win=""
-  for _ in $(seq 300); do win=$(xdotool search --name '^Korvane$' 2>/dev/null | tail -1); [ -n "$win" ] && break; sleep 0.1; done
-  [ -n "$win" ] || fail "no window titled Korvane"
-  # Placed and framed by the window manager, and drawn.
-  sleep 1.5
-  win=$(xdotool search --name '^Korvane$' 2>/dev/null | tail -1)
-}
-stop() {
-  kill -TERM $gpid
-  wait $gpid || fail "the game did not end cleanly"
-  gpid=""
-}
-geometry() { xdotool getwindowgeometry "$win" | tr -d ' ' | grep -E '^(Position|Geometry)' | sed 's/(screen:0)//' | tr '\n' ' '; }
-waitFor() { for _ in $(seq 50); do [ "$(geometry)" = "$1" ] && return 0; sleep 0.1; done; return 1; }
+save="$work/save"
+SETTLE=1.5
+source "$(dirname "$0")/window_game.sh"
 
 start
 xdotool windowmove "$win" 140 140
@@ -74,6 +59,6 @@ for g in "$small" "$again"; do
 done
 echo "asked for 120x90: $small; reopened: $again"
 
-if grep -h 'ALSA' "$work"/stderr*; then fail "ALSA's lines on standard error"; fi
+if grep -h 'ALSA' "$work/stderr"; then fail "ALSA's lines on standard error"; fi
 echo "window stays put under openbox, keeps its minimum, and starts quietly"
 exit 0
