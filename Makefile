@@ -56,6 +56,7 @@ test: test-deps web web-test-deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_REQUIRE_TESTS=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && KORVANE_WEB_TEST_REQUIRED=1 ctest --output-on-failure -j $(JOBS)
+	@cat $(BUILD)/web-shots/figures.txt 2>/dev/null || true
 	$(MAKE) --no-print-directory sanitize
 	$(MAKE) --no-print-directory portcheck
 

@@ -158,6 +158,12 @@ function check(ok, what) {
   console.log(`${ok ? "ok  " : "FAIL"} ${what}`);
   if (!ok) failures++;
 }
+// The measured figures go to OUT_DIR/figures.txt too, which make test prints at its end.
+const figures = [];
+function figure(text) {
+  console.log("     " + text);
+  figures.push(text);
+}
 
 // The scene's letterbox in the canvas, to turn scene points into page points.
 async function toPage(page, p) {
@@ -210,8 +216,8 @@ async function sameAsDesktop(page, name, refFile) {
   check(d.mean < 8 && d.far < 0.03, `${name}: looks as on the desktop (mean difference ${d.mean.toFixed(2)}, ${(d.far * 100).toFixed(2)}% pixels apart)`);
 }
 
-// The share of the page's columns that are black from top to bottom (a bar left black).
-async function blackColumns(page) {
+// How many of the page's columns and rows are black from end to end (a bar left black).
+async function blackLines(page) {
   const png = "data:image/png;base64," + (await page.screenshot()).toString("base64");
   return page.evaluate(async (src) => {
     const img = await new Promise((ok, bad) => { const i = new Image(); i.onload = () => ok(i); i.onerror = bad; i.src = src; });
@@ -221,16 +227,19 @@ async function blackColumns(page) {
     const g = c.getContext("2d");
     g.drawImage(img, 0, 0);
     const px = g.getImageData(0, 0, c.width, c.height).data;
-    let black = 0;
+    const dark = (x, y) => { const i = (y * c.width + x) * 4; return px[i] + px[i + 1] + px[i + 2] < 48; };
+    let columns = 0, rows = 0;
     for (let x = 0; x < c.width; x++) {
-      let dark = 0;
-      for (let y = 0; y < c.height; y++) {
-        const i = (y * c.width + x) * 4;
-        if (px[i] + px[i + 1] + px[i + 2] < 48) dark++;
-      }
-      if (dark > 0.9 * c.height) black++;
+      let n = 0;
+      for (let y = 0; y < c.height; y++) n += dark(x, y);
+      if (n > 0.9 * c.height) columns++;
     }
-    return { black, width: c.width };
+    for (let y = 0; y < c.height; y++) {
+      let n = 0;
+      for (let x = 0; x < c.width; x++) n += dark(x, y);
+      if (n > 0.9 * c.width) rows++;
+    }
+    return { columns, rows, width: c.width, height: c.height };
   }, png);
 }
 // Counts the page's own callbacks: animation frames, timers and intervals that fire.
@@ -278,8 +287,8 @@ async function walkThrough(page, context, tap, compareShots) {
   else fs.writeFileSync(path.join(outDir, "phone_start.png"), await page.screenshot());
   if (!compareShots) {
     // Held sideways the page is wider than the scene: the bars carry on its picture.
-    const cols = await blackColumns(page);
-    check(cols.black === 0, `the phone's page has no black columns (${cols.black} of ${cols.width})`);
+    const lines = await blackLines(page);
+    check(lines.columns === 0, `the phone's page has no black columns (${lines.columns} of ${lines.width})`);
     // The page gives the scene the whole height of the phone, so the game's smallest tap target
     // comes out at a fingertip's 7 mm on a 6-inch screen of this shape.
     const box = await page.locator("#canvas").boundingBox();
@@ -386,17 +395,24 @@ async function firstVisitAndLoop() {
     const encoded = await page.evaluate(() => performance.getEntriesByType("resource").filter((e) => /index\.(wasm|data)$/.test(e.name))
       .every((e) => e.encodedBodySize < e.decodedBodySize));
     check(encoded, "the .wasm and .data come compressed");
-    check(total <= 2.5e6, `a first visit loads ${(total / 1e6).toFixed(2)} MB over the wire (at most 2.5), ` +
-          `${(worker / 1e6).toFixed(2)} MB of it for the offline copy, in ${fetched.length} responses`);
+    figure(`a first visit loads ${(total / 1e6).toFixed(2)} MB over the wire, ${(worker / 1e6).toFixed(2)} MB of it ` +
+           `for the offline copy, in ${fetched.length} responses`);
+    check(total <= 2.5e6, "a first visit loads at most 2.5 MB");
     const [a] = [await loopCounts(page)];
     await page.waitForTimeout(3000);
     const b = await loopCounts(page);
     const frames = b.frames - a.frames, timers = b.timers - a.timers, game = b.game - a.game, paints = b.paints - a.paints;
-    console.log(`     in 3 still seconds: ${frames} animation frames, ${timers} timer callbacks, ${game} game frames, ${paints} paints`);
+    figure(`in 3 still seconds: ${frames} animation frames, ${timers} timer callbacks, ${game} game frames, ${paints} paints`);
     check(frames > 0 && game > 0 && game <= frames, "the game's frames run on animation frames");
     check(game <= 3 * 30 + 2, `at most 30 game frames a second (${(game / 3).toFixed(1)})`);
     check(timers <= 3, `no timer storm (${timers} timer callbacks in 3 s)`);
     check(paints === 0, `a still screen is not painted again (${paints} paints)`);
+    // A window taller than the scene: the bars above and below carry on its picture too.
+    await page.setViewportSize({ width: 600, height: 900 });
+    await page.waitForTimeout(500);
+    const lines = await blackLines(page);
+    fs.writeFileSync(path.join(outDir, "tall_start.png"), await page.screenshot());
+    check(lines.rows === 0, `a tall page has no black rows (${lines.rows} of ${lines.height})`);
   } catch (e) {
     if (!(e instanceof PathEnded)) throw e;
   }
@@ -418,8 +434,8 @@ async function firstFrame() {
     }
   }
   const game = median(times.game), bare = median(times.bare);
-  console.log(`     first frame: the game ${game.toFixed(0)} ms, a bare SDL page ${bare.toFixed(0)} ms ` +
-              `(${(game / bare).toFixed(2)} times; the goal is 1.5 at most) [${times.game.map(Math.round)} / ${times.bare.map(Math.round)}]`);
+  figure(`first frame: the game ${game.toFixed(0)} ms, a bare SDL page ${bare.toFixed(0)} ms ` +
+         `(${(game / bare).toFixed(2)} times; the goal is 1.5 at most) [${times.game.map(Math.round)} / ${times.bare.map(Math.round)}]`);
   check(Number.isFinite(game) && Number.isFinite(bare), "both pages showed a first frame");
 }
 
@@ -538,5 +554,6 @@ try {
   server.close();
   fs.rmSync(tmp, { recursive: true, force: true });
 }
+fs.writeFileSync(path.join(outDir, "figures.txt"), figures.map((f) => `browser: ${f}\n`).join(""));
 console.log(failures ? `${failures} checks failed; screenshots in ${outDir}` : `all checks passed; screenshots in ${outDir}`);
 process.exit(failures ? 1 : 0);
