@@ -514,6 +514,15 @@ async function storageThatRecovers() {
     await mustReach(page, "rm000_Start_Screen", "after a reload the start screen shows");
     const kept = await page.evaluate(() => FS.readFile("/save/Korvane.ini", { encoding: "utf8" }));
     check(/CurrentCode="?C/.test(kept), `the save written after the failure was kept (${JSON.stringify(kept)})`);
+    // Home by the game's own way (Escape in a level): the page's history entry goes with it, so
+    // Back then leaves the page.
+    await click(points.continue);
+    await mustReach(page, "rm01", "Continue enters level 1");
+    await page.keyboard.press("Escape");
+    await mustReach(page, "rm000_Start_Screen", "Escape in level 1 goes to the start screen");
+    await page.waitForTimeout(200);
+    await page.goBack();
+    check(page.url() !== url, `Back on the start screen then leaves the page (${page.url()})`);
   } catch (e) {
     if (!(e instanceof PathEnded)) throw e;
     console.log(`     (the rest of this path is left out: ${e.message})`);
