@@ -424,7 +424,7 @@ async function firstVisitAndLoop() {
 async function firstFrame() {
   console.log("# time to the first frame");
   const times = { game: [], bare: [] };
-  for (let i = 0; i < 3; i++) {
+  for (let i = 0; i < 5; i++) {
     for (const [name, address] of [["game", url], ["bare", url + "bare/"]]) {
       const { context, page } = await visit(desktopPage);
       await page.goto(address);
