@@ -42,11 +42,15 @@ void stop(Loop& loop, const char* why) {
   EM_ASM({ Module.korvaneEnded(UTF8ToString($0)); }, why);
 }
 
+// The canvas, its renderer and painter; made while the saved game is still being read back from
+// storage, so that the first frame comes sooner.
 bool open(Loop& loop) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  int sw = loop.world->sceneWidth(), sh = loop.world->sceneHeight();
-  // Resizable: the canvas follows its page size (the whole window), the scene letterboxed in it.
-  loop.window = SDL_CreateWindow("Korvane", 0, 0, sw, sh, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // Resizable: the canvas follows its page size (the whole window), the scene letterboxed in it;
+  // until the page gives it that size it has the scenes' own.
+  constexpr int kSceneWidth = 800, kSceneHeight = 600;
+  loop.window =
+      SDL_CreateWindow("Korvane", 0, 0, kSceneWidth, kSceneHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!loop.window) {
     std::cerr << "korvane: no canvas: " << SDL_GetError() << "\n";
     return false;
@@ -78,9 +82,13 @@ void tellScene(Loop& loop, bool afterBack) {
 void tick(void* arg) {
   Loop& loop = *static_cast<Loop*>(arg);
   if (!loop.world) {
+    if (!loop.renderer && !open(loop)) {
+      stop(loop, "failed");
+      return;
+    }
     if (!web::saveFolderReady()) return;  // the saved game is still being read back
     loop.world = loop.start();
-    if (!loop.world || !open(loop)) {
+    if (!loop.world) {
       stop(loop, "failed");
       return;
     }
