@@ -255,6 +255,7 @@ SDL_Window* openWindow(World& world, WindowPlace& place) {
   }
   SDL_SetWindowMinimumSize(window, kMinWindowWidth, kMinWindowHeight);
   setIcon(window, world);
+  noteWindowed(window, place);
   // Fullscreen as F11 makes it, so that leaving it brings back the window just made.
   if (place.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   return window;
