@@ -253,7 +253,8 @@ function countCallbacks() {
   }
 }
 async function loopCounts(page) {
-  return page.evaluate(() => ({ ...window.korvaneCallbacks, game: Module._korvane_frames(), paints: Module._korvane_paints() }));
+  return page.evaluate(() => ({ ...window.korvaneCallbacks, game: Module._korvane_frames(), paints: Module._korvane_paints(),
+                                 ms: performance.now() }));
 }
 
 async function play(label, contextOptions, tapWith) {
@@ -402,9 +403,11 @@ async function firstVisitAndLoop() {
     await page.waitForTimeout(3000);
     const b = await loopCounts(page);
     const frames = b.frames - a.frames, timers = b.timers - a.timers, game = b.game - a.game, paints = b.paints - a.paints;
-    figure(`in 3 still seconds: ${frames} animation frames, ${timers} timer callbacks, ${game} game frames, ${paints} paints`);
+    const seconds = (b.ms - a.ms) / 1000;
+    figure(`in ${seconds.toFixed(2)} still seconds: ${frames} animation frames, ${timers} timer callbacks, ${game} game frames, ` +
+           `${paints} paints`);
     check(frames > 0 && game > 0 && game <= frames, "the game's frames run on animation frames");
-    check(game <= 3 * 30 + 2, `at most 30 game frames a second (${(game / 3).toFixed(1)})`);
+    check(game <= seconds * 30 + 2, `at most 30 game frames a second (${(game / seconds).toFixed(1)})`);
     check(timers <= 3, `no timer storm (${timers} timer callbacks in 3 s)`);
     check(paints === 0, `a still screen is not painted again (${paints} paints)`);
     // A window taller than the scene: the bars above and below carry on its picture too.
