@@ -5,15 +5,17 @@ PREFIX ?= /usr/local
 # What building and playing the game needs.
 PLAY_PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev \
                 nlohmann-json3-dev
-# What the tests add: GoogleTest, Benchmark, the clang/libc++ check, the real window under Xvfb,
-# and the checks of the launcher entry and the AppStream metadata.
+# What the tests add: GoogleTest, Benchmark, the clang/libc++ check, the real window under Xvfb
+# with a window manager (openbox), and the checks of the launcher entry and the AppStream metadata.
 TEST_PACKAGES = libgtest-dev libbenchmark-dev xvfb xdotool python3 clang libclang-rt-14-dev \
-                libc++-14-dev libc++abi-14-dev desktop-file-utils appstream x11-utils
+                libc++-14-dev libc++abi-14-dev desktop-file-utils appstream x11-utils openbox
 
-# What the browser version needs to build (make web): Emscripten, and Debian's source tools for
-# the SDL libraries it builds from Debian's source packages.
+# What the browser version needs to build (make web): Emscripten, Debian's source tools for the
+# SDL libraries it builds from Debian's source packages, and brotli for the compressed copies.
 WEB ?= build-web
-WEB_PACKAGES = emscripten dpkg-dev
+WEB_PACKAGES = emscripten dpkg-dev brotli
+# make serve's port.
+PORT ?= 8000
 # The browser test plays it in Chromium with Node.js (npm, which comes with Node.js, installs
 # playwright-core).
 TEST_PACKAGES += $(WEB_PACKAGES) chromium nodejs
@@ -54,6 +56,7 @@ test: test-deps web web-test-deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_REQUIRE_TESTS=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && KORVANE_WEB_TEST_REQUIRED=1 ctest --output-on-failure -j $(JOBS)
+	@cat $(BUILD)/web-shots/figures.txt 2>/dev/null || true
 	$(MAKE) --no-print-directory sanitize
 	$(MAKE) --no-print-directory portcheck
 
@@ -77,15 +80,25 @@ portcheck: test-deps build
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
+# Removes each file the list names, then each folder make install made, once it is empty. The
+# desktop's icon and launcher caches are refreshed where other programs' files remain, and go
+# with their folders where nothing else does.
 uninstall:
 	@list="$(DESTDIR)$(PREFIX)/share/korvane/install_manifest.txt"; \
 	if [ ! -f "$$list" ]; then echo "Korvane is not installed under $(DESTDIR)$(PREFIX) (no $$list)"; exit 1; fi; \
-	sed 's|^|$(DESTDIR)|' "$$list" | while read -r f; do rm -f "$$f"; done; \
-	find "$(DESTDIR)$(PREFIX)/share/korvane" -depth -type d -empty -delete 2>/dev/null; \
-	if [ -z "$(DESTDIR)" ]; then \
-	  command -v gtk-update-icon-cache >/dev/null && gtk-update-icon-cache -q -t -f "$(PREFIX)/share/icons/hicolor" || true; \
-	  command -v update-desktop-database >/dev/null && update-desktop-database -q "$(PREFIX)/share/applications" || true; \
-	fi; \
+	folders=$$(grep '/$$' "$$list" | sort -r); \
+	grep -v '/$$' "$$list" | sed 's|^|$(DESTDIR)|' | while read -r f; do rm -f "$$f"; done; \
+	for cache in share/icons/hicolor/icon-theme.cache share/applications/mimeinfo.cache; do \
+	  dir="$(DESTDIR)$(PREFIX)/$$(dirname $$cache)"; [ -d "$$dir" ] || continue; \
+	  if [ -z "$$(find "$$dir" -type f ! -name "$$(basename $$cache)" -print -quit)" ]; then rm -f "$(DESTDIR)$(PREFIX)/$$cache"; \
+	  elif [ -z "$(DESTDIR)" ]; then \
+	    case $$cache in \
+	      *icon-theme.cache) command -v gtk-update-icon-cache >/dev/null && gtk-update-icon-cache -q -t -f "$$dir" || true ;; \
+	      *) command -v update-desktop-database >/dev/null && update-desktop-database -q "$$dir" || true ;; \
+	    esac; \
+	  fi; \
+	done; \
+	echo "$$folders" | while read -r d; do [ -z "$$d" ] || rmdir "$(DESTDIR)$$d" 2>/dev/null || true; done; \
 	echo "Korvane removed from $(DESTDIR)$(PREFIX)"
 
 # The micro-benchmarks, then the report that sets each figure beside a bare SDL program and its
@@ -128,15 +141,14 @@ web: web-deps
 	@[ -f $(WEB)/CMakeCache.txt ] || NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB) -j $(JOBS)
 	@cd $(WEB) && total=0; for f in index.html index.js index.wasm index.data hints.html sw.js manifest.webmanifest icons/*.png; do \
-	  raw=$$(stat -c %s $$f); gz=$$(gzip -9c $$f | wc -c); total=$$((total + gz)); \
-	  printf '  %-22s %9d bytes, %9d compressed\n' $$f $$raw $$gz; done; \
-	  printf 'web: first visit loads %d bytes compressed (%d.%d MB)\n' $$total $$((total / 1000000)) $$((total / 100000 % 10))
+	  raw=$$(stat -c %s $$f); br=$$(stat -c %s $$f.br); total=$$((total + br)); \
+	  printf '  %-22s %9d bytes, %9d as sent (brotli)\n' $$f $$raw $$br; done; \
+	  printf 'web: a first visit loads %d bytes (%d.%d MB), the offline copy included\n' $$total $$((total / 1000000)) $$((total / 100000 % 10))
 
-# Serves the browser version on http://localhost:8000/ (localhost counts as secure: the service
-# worker and the home-screen install work there).
+# Serves the browser version on http://127.0.0.1:$(PORT)/ with its compressed copies (localhost
+# counts as secure: the service worker and the home-screen install work there).
 serve: web
-	@echo "Korvane on http://localhost:8000/ (Ctrl+C stops)"
-	python3 -m http.server 8000 --bind 127.0.0.1 --directory $(WEB)
+	python3 web/serve.py $(WEB) $(PORT)
 
 # playwright-core for the browser test (it drives Debian's Chromium; no browser is downloaded).
 web-test-deps:

@@ -9,6 +9,7 @@
 #include <png.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "platform/frame_loop.h"
 #include "platform/icon.h"
 #include "platform/sdl_painter.h"
 #include "platform/window_place.h"
@@ -195,55 +197,6 @@ bool Screenshooter::save(const DisplayList& list, const std::string& file, std::
 #endif
 }
 
-// The game's key for an SDL key (the browser's frame loop uses it too).
-// A left button (or a finger, which SDL also gives as the mouse) going down or up at a scene
-// point; the window and the browser page both feed the world this way. Touch arrives as mouse
-// events too and fingers themselves are not read, so a tap counts once. A press in the letterbox
-// bars is no tap; a release there still ends a press that began in the scene.
-void feedButton(World& world, const SDL_MouseButtonEvent& b, bool down, int sw, int sh) {
-  if (b.button != SDL_BUTTON_LEFT) return;
-  if (b.x < 0 || b.y < 0 || b.x >= sw || b.y >= sh) {
-    if (!down && world.buttonDown()) world.releaseAt(b.x, b.y);
-    return;
-  }
-  if (down)
-    world.pressAt(b.x, b.y);
-  else
-    world.releaseAt(b.x, b.y);
-}
-
-KeyEvent keyFor(const SDL_Keysym& k) {
-  KeyEvent e;
-  SDL_Keycode s = k.sym;
-  if (s >= SDLK_0 && s <= SDLK_9) {
-    e.typed = std::string(1, static_cast<char>('0' + (s - SDLK_0)));
-    e.code = '0' + (s - SDLK_0);
-  } else if (s >= SDLK_KP_1 && s <= SDLK_KP_9) {
-    e.typed = std::string(1, static_cast<char>('1' + (s - SDLK_KP_1)));
-    e.code = e.typed[0];
-  } else if (s == SDLK_KP_0) {
-    e.typed = "0";
-    e.code = '0';
-  } else if (s == SDLK_BACKSPACE) {
-    e.code = 8;
-  } else if (s == SDLK_DELETE || s == SDLK_KP_PERIOD) {
-    e.code = 46;
-  } else if (s == SDLK_ESCAPE || s == SDLK_AC_BACK) {  // a phone's back key is Escape
-    e.code = 27;
-  } else if (s == SDLK_RETURN || s == SDLK_KP_ENTER) {
-    e.code = 13;
-  } else if (s >= SDLK_a && s <= SDLK_z) {
-    e.typed = std::string(1, static_cast<char>(s));
-    e.code = 'A' + (s - SDLK_a);
-  } else if (s == SDLK_SPACE) {
-    e.typed = " ";
-    e.code = 32;
-  } else {
-    e.code = static_cast<int>(s & 0xFFFF);
-  }
-  return e;
-}
-
 namespace {
 
 std::vector<ScreenArea> screenAreas() {
@@ -257,13 +210,43 @@ std::vector<ScreenArea> screenAreas() {
   return out;
 }
 
+// On X11 a new window's place is where the window manager puts its frame, while SDL tells the
+// place of the window's inside: the kept place is the frame's, so that a window opens where it
+// was left, its frame's offset counted once. Elsewhere SDL opens the inside where it is asked.
+bool placesFrames() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, "x11") == 0;
+}
+
 // The window as it stands now, for the settings: while fullscreen, the windowed size and place
 // it goes back to.
 void noteWindowed(SDL_Window* window, WindowPlace& place) {
   if (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
   SDL_GetWindowSize(window, &place.width, &place.height);
   SDL_GetWindowPosition(window, &place.x, &place.y);
+  int top = 0, left = 0;
+  if (placesFrames() && SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0) {
+    place.x -= left;
+    place.y -= top;
+  }
   place.placed = true;
+}
+
+// Puts a window back at a kept place (SDL moves the window's inside).
+void moveTo(SDL_Window* window, const WindowPlace& place) {
+  int top = 0, left = 0;
+  if (placesFrames()) SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr);
+  SDL_SetWindowPosition(window, place.x + left, place.y + top);
+}
+
+// The window manager is told the minimum size, but not every one holds a program's own resize
+// to it: a window made smaller grows back to the minimum.
+void keepMinimum(SDL_Window* window) {
+  if (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  if (w < kMinWindowWidth || h < kMinWindowHeight)
+    SDL_SetWindowSize(window, std::max(w, kMinWindowWidth), std::max(h, kMinWindowHeight));
 }
 
 void setIcon(SDL_Window* window, World& world) {
@@ -275,26 +258,65 @@ void setIcon(SDL_Window* window, World& world) {
   }
 }
 
-}  // namespace
-
-int runWindow(World& world, const std::string& fontDir) {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  int sw = world.sceneWidth(), sh = world.sceneHeight();
-  // The window opens as the player left it, as far as that still fits the screens.
-  WindowPlace place = fitWindow(readWindowPlace(world.settings()), screenAreas(), sw, sh);
+// The window opens as the player left it, as far as that still fits the screens.
+SDL_Window* openWindow(World& world, WindowPlace& place) {
+  place = fitWindow(readWindowPlace(world.settings()), screenAreas(), world.sceneWidth(), world.sceneHeight());
   const int wx = place.placed ? place.x : static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(place.display));
   const int wy = place.placed ? place.y : static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(place.display));
   SDL_Window* window = SDL_CreateWindow("Korvane", wx, wy, place.width, place.height,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     std::cerr << "korvane: no window: " << SDL_GetError() << "\n";
-    return 1;
+    return nullptr;
   }
   SDL_SetWindowMinimumSize(window, kMinWindowWidth, kMinWindowHeight);
   setIcon(window, world);
   noteWindowed(window, place);
   // Fullscreen as F11 makes it, so that leaving it brings back the window just made.
   if (place.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  return window;
+}
+
+// Remembered for the next run, in the game's settings.
+void closeWindow(World& world, SDL_Window* window, WindowPlace& place) {
+  noteWindowed(window, place);
+  place.fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+  writeWindowPlace(world.settings(), place);
+  SDL_DestroyWindow(window);
+}
+
+// The window's own events: closing, its place and size, F11. False for the others.
+bool windowEvent(World& world, SDL_Window* window, WindowPlace& place, FrameScreen& screen, const SDL_Event& ev) {
+  switch (ev.type) {
+    case SDL_QUIT: world.endGame(); return true;
+    case SDL_WINDOWEVENT:
+      if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) keepMinimum(window);
+      if (ev.window.event == SDL_WINDOWEVENT_MOVED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        noteWindowed(window, place);
+      return false;  // the screen repaints on some of them
+    case SDL_KEYDOWN: {
+      if (ev.key.keysym.sym != SDLK_F11) return false;
+      const bool fullscreen = !(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN);
+      SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+      if (!fullscreen) {
+        // Back to the window as it was before.
+        SDL_SetWindowSize(window, place.width, place.height);
+        if (place.placed) moveTo(window, place);
+      }
+      screen.repaint();
+      return true;
+    }
+    default: return false;  // every change of the save record is on disk when its group closes
+  }
+}
+
+}  // namespace
+
+int runWindow(World& world, const std::string& fontDir) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  WindowPlace place;
+  SDL_Window* window = openWindow(world, place);
+  if (!window) return 1;
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
@@ -302,99 +324,28 @@ int runWindow(World& world, const std::string& fontDir) {
     SDL_DestroyWindow(window);
     return 1;
   }
-  int code = 0;
   {
     SdlPainter painter(renderer, fontDir, 1.0);
     // Pictures turned into pixels once are read back from the user's cache folder on later
     // visits and runs, so entering a scene costs no more than a frame.
     painter.setDiskCache(defaultPictureCacheDir());
-    const Uint64 freq = SDL_GetPerformanceFrequency();
-    const double frameTicks = static_cast<double>(freq) / kFramesPerSecond;
-    double next = static_cast<double>(SDL_GetPerformanceCounter());
-    bool fullscreen = place.fullscreen;
-    // A still screen is painted once: the window paints and presents only when the frame differs
-    // from the last one painted, or the window asks for it (shown, exposed, resized).
-    DisplayList painted;
-    bool repaint = true;
+    FrameScreen screen(renderer, painter);
+    FramePacer pacer(frameClockMs());
     while (!world.ended()) {
-      if (world.sceneWidth() != sw || world.sceneHeight() != sh || repaint) {
-        sw = world.sceneWidth();
-        sh = world.sceneHeight();
-        SDL_RenderSetLogicalSize(renderer, sw, sh);
-      }
+      screen.fit(world);
       SDL_Event ev;
-      while (SDL_PollEvent(&ev)) {
-        switch (ev.type) {
-          case SDL_QUIT: world.endGame(); break;
-          case SDL_WINDOWEVENT:
-            if (ev.window.event == SDL_WINDOWEVENT_MOVED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-              noteWindowed(window, place);
-            if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
-                ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESTORED ||
-                ev.window.event == SDL_WINDOWEVENT_MAXIMIZED)
-              repaint = true;
-            break;
-          case SDL_RENDER_TARGETS_RESET: repaint = true; break;
-          case SDL_RENDER_DEVICE_RESET:
-            painter.dropCaches();  // the textures went with the device
-            repaint = true;
-            break;
-          case SDL_MOUSEBUTTONDOWN:
-          case SDL_MOUSEBUTTONUP:
-            feedButton(world, ev.button, ev.type == SDL_MOUSEBUTTONDOWN, sw, sh);
-            break;
-          case SDL_MOUSEMOTION: world.moveTo(ev.motion.x, ev.motion.y); break;
-          case SDL_KEYDOWN:
-            if (ev.key.keysym.sym == SDLK_F11) {
-              fullscreen = !fullscreen;
-              SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-              if (!fullscreen) {
-                // Back to the window as it was before.
-                SDL_SetWindowSize(window, place.width, place.height);
-                if (place.placed) SDL_SetWindowPosition(window, place.x, place.y);
-              }
-              repaint = true;
-            } else {
-              world.keyPress(keyFor(ev.key.keysym));
-            }
-            break;
-          case SDL_APP_WILLENTERBACKGROUND:
-            // Every change of the save record is already on disk when its group closes.
-            break;
-          default: break;
-        }
-      }
+      while (SDL_PollEvent(&ev))
+        if (!windowEvent(world, window, place, screen, ev)) screen.handle(world, ev);
       world.frame();
       if (world.ended()) break;
-      int ow = 0, oh = 0;
-      SDL_GetRendererOutputSize(renderer, &ow, &oh);
-      double scale = std::min(static_cast<double>(ow) / sw, static_cast<double>(oh) / sh);
-      double raster = std::max(1.0, std::min(3.0, std::ceil(scale * 2) / 2));
-      if (raster != painter.rasterScale()) repaint = true;
-      painter.setRasterScale(raster);
-      if (repaint || !(world.lastFrame() == painted)) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        painter.paint(world.lastFrame());
-        SDL_RenderPresent(renderer);
-        painted = world.lastFrame();
-        repaint = false;
-      }
-      next += frameTicks;
-      double now = static_cast<double>(SDL_GetPerformanceCounter());
-      if (next > now)
-        SDL_Delay(static_cast<Uint32>((next - now) * 1000.0 / static_cast<double>(freq)));
-      else if (now - next > frameTicks * 5)
-        next = now;  // far behind (the window was dragged): do not race to catch up
+      screen.paint(world);
+      // Asleep until the next frame is due.
+      while (!pacer.due(frameClockMs())) SDL_Delay(static_cast<Uint32>(std::ceil(pacer.wait(frameClockMs()))));
     }
   }
-  // Remembered for the next run, in the game's settings.
-  noteWindowed(window, place);
-  place.fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
-  writeWindowPlace(world.settings(), place);
   SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  return code;
+  closeWindow(world, window, place);
+  return 0;
 }
 
 }  // namespace korvane

@@ -50,8 +50,10 @@ class Screenshooter {
   std::unique_ptr<Impl> impl_;
 };
 
-// Runs the game in a resizable window at 30 frames a second until it ends or the window closes.
-// The scene is scaled and letterboxed into the window; F11 toggles fullscreen.
+// Runs the game in a resizable window at 30 frames a second until it ends or the window closes
+// (its frame body is platform/frame_loop.h, shared with the browser page). The window opens where
+// it was left, at least kMinWindowWidth x kMinWindowHeight; the scene is scaled into it, the bars
+// beside it carrying its edges; F11 toggles fullscreen.
 int runWindow(World& world, const std::string& fontDir);
 
 }  // namespace korvane

@@ -12,7 +12,7 @@ struct Mix_Chunk;
 namespace korvane {
 
 // Plays each sound on a free mixer channel and returns at once. When the machine has no audio
-// device (or the folder no sounds) it stays silent and says nothing.
+// device (or the folder no sounds) it stays silent and says nothing, not even through ALSA.
 class MixerSound : public SoundService {
  public:
   explicit MixerSound(const std::string& folder);
@@ -24,6 +24,9 @@ class MixerSound : public SoundService {
   bool has(const std::string& name) const { return chunks_.count(name) != 0; }
 
  private:
+  void open();
+  std::string folder_;
+  bool tried_ = false;  // the audio was asked for (at once on the desktop, at the first sound in the browser)
   bool open_ = false;
   bool startedAudio_ = false;
   std::map<std::string, Mix_Chunk*> chunks_;

@@ -21,8 +21,9 @@ struct ScreenArea {
   int x = 0, y = 0, width = 0, height = 0;
 };
 
-// The smallest window worth remembering; a smaller one opens at the usual size.
-inline constexpr int kMinWindowWidth = 320, kMinWindowHeight = 240;
+// The window's minimum size, where the scene's smallest targets can still be hit with a mouse; a
+// smaller remembered size opens at the usual size.
+inline constexpr int kMinWindowWidth = 400, kMinWindowHeight = 300;
 
 // The place to open at. A remembered size that is missing, too small or too big for its screen
 // gives the scene's own size, or the largest size of the scene's shape that fits the screen;

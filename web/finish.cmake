@@ -1,17 +1,25 @@
-# After the link: the files served beside the game, and the service worker with this build's
-# version, so that a new build replaces the cache of the old one.
+# After the link: the files served beside the game, the service worker with this build's version
+# and each file's SHA-256 (a new build replaces the cache of the old one), and a brotli and a gzip
+# copy of every file for servers that send them as they are (make serve does).
 file(COPY ${SRC}/web/manifest.webmanifest ${SRC}/web/icons DESTINATION ${OUT})
 file(COPY ${SRC}/content/hints.html DESTINATION ${OUT})
 set(files index.html index.js index.wasm index.data hints.html manifest.webmanifest
     icons/icon-192.png icons/icon-512.png)
 set(sum "")
+set(entries "\"./\": \"@index_sum@\"")
 foreach(f ${files})
   file(SHA256 ${OUT}/${f} h)
   string(APPEND sum "${h}")
+  string(APPEND entries ", \"./${f}\": \"${h}\"")
+  if(f STREQUAL "index.html")
+    set(index_sum "${h}")
+  endif()
 endforeach()
+string(CONFIGURE "${entries}" KORVANE_WEB_FILES @ONLY)
 string(SHA256 version "${sum}")
 string(SUBSTRING "${version}" 0 16 KORVANE_WEB_VERSION)
-list(TRANSFORM files PREPEND "\"./")
-list(TRANSFORM files APPEND "\"")
-string(JOIN ", " KORVANE_WEB_FILES ${files})
 configure_file(${SRC}/web/sw.js.in ${OUT}/sw.js @ONLY)
+execute_process(COMMAND bash ${SRC}/web/precompress.sh ${OUT} ${files} sw.js RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "the compressed copies of the page's files could not be made")
+endif()

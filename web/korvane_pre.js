@@ -1,23 +1,35 @@
-// Korvane's page glue, run before the game: the save folder in IndexedDB (IDBFS) and the notices
-// the page shows. The game calls these through Module.
+// Korvane's page glue, run before the game: the save folder in IndexedDB (IDBFS), the browser's
+// history kept in step with the game's screens, and the notices the page shows. The game calls
+// these through Module.
 (function () {
-  var save = { dir: null, ready: false, busy: false, again: false, broken: false, told: false };
+  var hasWindow = typeof window !== "undefined";
+  // unavailable: no IndexedDB at all (the folder stays in memory); failing: the latest write did
+  // not reach storage, and the page says so until one does.
+  var save = { dir: null, ready: false, busy: false, again: false, unavailable: false, failing: false };
 
   function notice(text) {
-    if (typeof window !== "undefined" && window.korvaneNotice) window.korvaneNotice(text);
+    if (hasWindow && window.korvaneNotice) window.korvaneNotice(text);
   }
-  // Said once: the game plays on, only its progress is not kept.
+  function noticeDone() {
+    if (hasWindow && window.korvaneNoticeDone) window.korvaneNoticeDone();
+  }
+  // Said once while it lasts: the game plays on, only its progress is not kept.
   function cannotSave(err) {
-    save.broken = true;
-    if (!save.told) {
-      save.told = true;
-      console.warn("korvane: the save folder cannot be stored: " + err);
-      notice("Progress cannot be saved in this browser (its storage is full or turned off). You can play on, but progress will be lost when the page closes.");
-    }
+    if (save.failing) return;
+    save.failing = true;
+    console.warn("korvane: the save folder cannot be stored: " + err);
+    notice("Progress cannot be saved in this browser (its storage is full or turned off). You can play on, but progress will be lost when the page closes.");
+  }
+  // A write reached storage: saving works again, and the note comes down.
+  function saved() {
+    if (!save.failing) return;
+    save.failing = false;
+    console.info("korvane: the save folder is stored again");
+    noticeDone();
   }
 
   function persist() {
-    if (!save.dir || !save.ready || save.broken) return;
+    if (!save.dir || !save.ready || save.unavailable) return;
     if (save.busy) {  // one sync at a time; the one asked for meanwhile runs after it
       save.again = true;
       return;
@@ -26,6 +38,7 @@
     FS.syncfs(false, function (err) {
       save.busy = false;
       if (err) cannotSave(err);
+      else saved();
       if (save.again) {
         save.again = false;
         persist();
@@ -44,6 +57,7 @@
       FS.mount(IDBFS, {}, dir);
     } catch (e) {
       save.ready = true;
+      save.unavailable = true;
       cannotSave(e);
       return;
     }
@@ -60,11 +74,57 @@
   };
   Module.korvaneSaveIdle = function () { return save.ready && !save.busy && !save.again; };
   Module.korvaneEnded = function (why) {
-    if (typeof window !== "undefined" && window.korvaneEnded) window.korvaneEnded(why);
+    if (hasWindow && window.korvaneEnded) window.korvaneEnded(why);
   };
-  // Leaving the page: whatever is still on its way to storage gets another push.
-  if (typeof window !== "undefined") {
+
+  // The browser's Back goes back one screen, as Escape does on the desktop. While the game is
+  // away from its first screen the page keeps one history entry of its own beyond the page's:
+  // Back pops it and the game takes Escape; if the game is still away from its first screen
+  // afterwards, the entry is put back. On the first screen there is no entry, and Back leaves.
+  var nav = { home: true, entry: false, quietPops: 0, started: false };
+  Module.korvaneScene = function (name, home) {
+    document.body.dataset.scene = name;
+    nav.home = home;
+    if (!home && !nav.entry) {
+      history.pushState({ korvane: "screen" }, "");
+      nav.entry = true;
+    } else if (home && nav.entry) {
+      // Back at the first screen by the game's own way (its home button, Escape): the entry goes.
+      nav.entry = false;
+      nav.quietPops++;
+      history.back();
+    }
+    if (!nav.started) {
+      nav.started = true;
+      if (hasWindow && window.korvaneStarted) window.korvaneStarted();
+    }
+  };
+  if (hasWindow) {
+    // A reload while the page's entry was the current one: that entry is left behind first.
+    if (history.state && history.state.korvane) {
+      nav.quietPops++;
+      history.back();
+    }
+    window.addEventListener("popstate", function () {
+      if (nav.quietPops > 0) {
+        nav.quietPops--;
+        return;
+      }
+      if (!nav.entry) return;
+      nav.entry = false;
+      if (!nav.home && Module._korvane_back) Module._korvane_back();
+    });
+    // Leaving the page: whatever is still on its way to storage gets another push.
     window.addEventListener("pagehide", persist);
-    document.addEventListener("visibilitychange", function () { if (document.hidden) persist(); });
+    // A hidden tab runs no frames (no animation frames come) and plays no sound.
+    document.addEventListener("visibilitychange", function () {
+      var audio = Module.SDL2 && Module.SDL2.audioContext;
+      if (document.hidden) {
+        persist();
+        if (audio && audio.state === "running") audio.suspend().catch(function () {});
+      } else if (audio && audio.state === "suspended") {
+        audio.resume().catch(function () {});
+      }
+    });
   }
 })();

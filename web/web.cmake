@@ -22,10 +22,23 @@ target_link_options(korvane PRIVATE
 file(GLOB KORVANE_WEB_ICONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/icons/*)
 set_property(TARGET korvane APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/web/shell.html ${CMAKE_SOURCE_DIR}/web/korvane_pre.js ${CMAKE_SOURCE_DIR}/web/sw.js.in
-  ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${CMAKE_SOURCE_DIR}/web/finish.cmake ${KORVANE_WEB_ICONS})
+  ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${CMAKE_SOURCE_DIR}/web/finish.cmake ${CMAKE_SOURCE_DIR}/web/precompress.sh ${KORVANE_WEB_ICONS})
 # The content is packed at link time: a changed content file links the page again.
 file(GLOB_RECURSE KORVANE_WEB_CONTENT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 set_property(TARGET korvane APPEND PROPERTY LINK_DEPENDS ${KORVANE_WEB_CONTENT})
 add_custom_command(TARGET korvane POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR} -DOUT=${CMAKE_BINARY_DIR} -P ${CMAKE_SOURCE_DIR}/web/finish.cmake
   VERBATIM)
+
+# The bare SDL page the browser test sets beside the game's (bare/index.html): the same page and
+# libraries, no game.
+add_executable(korvane_bare_page web/bare_page.cpp)
+target_compile_options(korvane_bare_page PRIVATE ${KORVANE_WEB_FLAGS} -Wno-dollar-in-identifier-extension)
+target_link_libraries(korvane_bare_page PRIVATE SDL2::SDL2 SDL2_image::SDL2_image)
+set_target_properties(korvane_bare_page PROPERTIES OUTPUT_NAME index SUFFIX ".html"
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bare)
+target_link_options(korvane_bare_page PRIVATE
+  ${KORVANE_WEB_FLAGS} -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json
+  "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content/pictures/sprStartBack.svg@/backdrop.svg")

@@ -32,7 +32,7 @@ grep -q "^Icon=$id$" "$root/share/applications/$id.desktop" || fail "the launche
 grep -q "^Exec=korvane" "$root/share/applications/$id.desktop" || fail "the launcher entry starts another program"
 # Nothing is left out of the list make uninstall works from.
 (cd "$stage" && find .$prefix -type f | sed 's|^\.||' | sort) > "$stage/found"
-sort "$root/share/korvane/install_manifest.txt" > "$stage/listed"
+grep -v '/$' "$root/share/korvane/install_manifest.txt" | sort > "$stage/listed"
 diff "$stage/listed" "$stage/found" >/dev/null || fail "the install manifest is not what was installed: $(diff "$stage/listed" "$stage/found" | head -5)"
 rm "$stage/found" "$stage/listed"
 
@@ -58,10 +58,28 @@ else
   missing="$missing appstreamcli"
 fi
 
+# Installed a second time over the first, then uninstalled: nothing is left that either made,
+# not even the folders down to the prefix (all of them made by the install in this stage).
+DESTDIR="$stage" cmake --install "$build" --prefix "$prefix" >/dev/null || fail "the second cmake --install failed"
 make -s -C "$src" uninstall DESTDIR="$stage" PREFIX="$prefix" >/dev/null || fail "make uninstall failed"
-left=$(cd "$stage" && find . -type f)
-[ -z "$left" ] || fail "make uninstall left: $left"
-[ ! -e "$root/share/korvane" ] || fail "make uninstall left the content folder"
+left=$(cd "$stage" && find . -mindepth 1)
+[ -z "$left" ] || fail "make uninstall left: $(echo $left | head -c 600)"
+
+# A real install (no DESTDIR) into a prefix of its own, which refreshes the desktop's caches:
+# make uninstall takes those away with the rest, the prefix included; a folder that was there
+# before, with another program's file in it, stays with that file.
+real="$stage/real"
+mkdir -p "$real/share/applications"
+echo "[Desktop Entry]" > "$real/share/applications/other.desktop"
+cmake --install "$build" --prefix "$real/prefix" >/dev/null || fail "cmake --install into a prefix failed"
+cmake --install "$build" --prefix "$real" >/dev/null || fail "cmake --install beside another program failed"
+make -s -C "$src" uninstall PREFIX="$real/prefix" >/dev/null || fail "make uninstall from a prefix failed"
+[ ! -e "$real/prefix" ] || fail "make uninstall left in its prefix: $(cd "$real/prefix" && find . -mindepth 1 | head -c 600)"
+make -s -C "$src" uninstall PREFIX="$real" >/dev/null || fail "make uninstall beside another program failed"
+left=$(cd "$real" && find . -mindepth 1 | grep -v -e '^./share$' -e '^./share/applications' | sort)
+[ -z "$left" ] || fail "make uninstall beside another program left: $(echo $left | head -c 600)"
+[ -f "$real/share/applications/other.desktop" ] || fail "make uninstall removed another program's file"
+rm -rf "$real"
 
 if [ -n "$missing" ]; then echo "SKIP: the rest passed, but not installed:$missing (make test installs them)"; exit 77; fi
 echo "installed, validated, played and uninstalled"

@@ -17,24 +17,8 @@ export DISPLAY=$disp
 unset SDL_VIDEODRIVER
 fail() { echo "FAIL: $*"; echo "settings:"; cat "$work/Korvane-settings.ini" 2>/dev/null; exit 1; }
 
-start() {
-  "$game" --save-dir "$work" &
-  gpid=$!
-  win=""
-  for _ in $(seq 300); do win=$(xdotool search --name '^Korvane$' 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
-  [ -n "$win" ] || fail "no window titled Korvane"
-  # SDL may make its window anew once the renderer is chosen: take the one that stays.
-  sleep 1
-  win=$(xdotool search --name '^Korvane$' 2>/dev/null | tail -1)
-}
-# SDL turns SIGTERM into the window's quit, as closing the window does.
-stop() {
-  kill -TERM $gpid
-  wait $gpid || fail "the game did not end cleanly"
-  gpid=""
-}
-geometry() { xdotool getwindowgeometry "$win" | tr -d ' ' | grep -E '^(Position|Geometry)' | sed 's/(screen:0)//' | tr '\n' ' '; }
-waitFor() { for _ in $(seq 100); do [ "$(geometry)" = "$1" ] && return 0; sleep 0.1; done; return 1; }
+save="$work"
+source "$(dirname "$0")/window_game.sh"
 
 start
 command -v xprop >/dev/null && { xprop -id "$win" WM_CLASS | grep -q '"net.korvane.Korvane"' || fail "window class: $(xprop -id "$win" WM_CLASS)"; }

@@ -1,0 +1,235 @@
+#include "platform/frame_loop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/world.h"
+#include "platform/sdl_painter.h"
+
+namespace korvane {
+
+KeyEvent keyFor(const SDL_Keysym& k) {
+  KeyEvent e;
+  SDL_Keycode s = k.sym;
+  if (s >= SDLK_0 && s <= SDLK_9) {
+    e.typed = std::string(1, static_cast<char>('0' + (s - SDLK_0)));
+    e.code = '0' + (s - SDLK_0);
+  } else if (s >= SDLK_KP_1 && s <= SDLK_KP_9) {
+    e.typed = std::string(1, static_cast<char>('1' + (s - SDLK_KP_1)));
+    e.code = e.typed[0];
+  } else if (s == SDLK_KP_0) {
+    e.typed = "0";
+    e.code = '0';
+  } else if (s == SDLK_BACKSPACE) {
+    e.code = 8;
+  } else if (s == SDLK_DELETE || s == SDLK_KP_PERIOD) {
+    e.code = 46;
+  } else if (s == SDLK_ESCAPE || s == SDLK_AC_BACK) {
+    e.code = 27;
+  } else if (s == SDLK_RETURN || s == SDLK_KP_ENTER) {
+    e.code = 13;
+  } else if (s >= SDLK_a && s <= SDLK_z) {
+    e.typed = std::string(1, static_cast<char>(s));
+    e.code = 'A' + (s - SDLK_a);
+  } else if (s == SDLK_SPACE) {
+    e.typed = " ";
+    e.code = 32;
+  } else {
+    e.code = static_cast<int>(s & 0xFFFF);
+  }
+  return e;
+}
+
+double frameClockMs() {
+  static const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+  return static_cast<double>(SDL_GetPerformanceCounter()) / perMs;
+}
+
+bool FramePacer::due(double nowMs) {
+  constexpr double frameMs = 1000.0 / kFramesPerSecond;
+  if (nowMs + 1.0 < next_) return false;  // a millisecond early still counts: timers are not exact
+  next_ += frameMs;
+  if (nowMs - next_ > 4 * frameMs) next_ = nowMs + frameMs;
+  return true;
+}
+
+namespace {
+
+// A left button (or a finger, which SDL also gives as the mouse) going down or up at a scene
+// point. Touch arrives as mouse events too and fingers themselves are not read, so a tap counts
+// once. A press in the bars is no tap; a release there still ends a press that began in the scene.
+void feedButton(World& world, const SDL_MouseButtonEvent& b, bool down, int sw, int sh) {
+  if (b.button != SDL_BUTTON_LEFT) return;
+  if (b.x < 0 || b.y < 0 || b.x >= sw || b.y >= sh) {
+    if (!down && world.buttonDown()) world.releaseAt(b.x, b.y);
+    return;
+  }
+  if (down)
+    world.pressAt(b.x, b.y);
+  else
+    world.releaseAt(b.x, b.y);
+}
+
+// Where SDL's logical size puts the scene in the output, in output pixels, worked out as SDL does
+// (in floats), so that the bars meet the scene with no seam.
+SDL_Rect sceneRect(int ow, int oh, int sw, int sh) {
+  const double want = static_cast<double>(sw) / sh, have = static_cast<double>(ow) / oh;
+  if (std::fabs(want - have) < 0.0001) return {0, 0, ow, oh};
+  if (want > have) {
+    const int h = static_cast<int>(std::floor(sh * (static_cast<float>(ow) / sw)));
+    return {0, (oh - h) / 2, ow, h};
+  }
+  const int w = static_cast<int>(std::floor(sw * (static_cast<float>(oh) / sh)));
+  return {(ow - w) / 2, 0, w, oh};
+}
+
+// The bars' shading: the game's ink, from nothing at the scene's edge to this much at the
+// screen's edge.
+constexpr SDL_Color kBarShade{0x2B, 0x2D, 0x42, 110};
+// The scene's edge is read this many pixels deep and averaged in this many steps along it: the
+// bars carry its colours, not its detail.
+constexpr int kEdgeDepth = 4, kEdgeSteps = 24;
+
+}  // namespace
+
+FrameScreen::FrameScreen(SDL_Renderer* renderer, SdlPainter& painter) : r_(renderer), painter_(painter) {}
+
+FrameScreen::~FrameScreen() { dropBars(); }
+
+void FrameScreen::fit(const World& world) {
+  if (world.sceneWidth() == sw_ && world.sceneHeight() == sh_ && !repaint_) return;
+  sw_ = world.sceneWidth();
+  sh_ = world.sceneHeight();
+  SDL_RenderSetLogicalSize(r_, sw_, sh_);
+}
+
+bool FrameScreen::handle(World& world, const SDL_Event& ev) {
+  switch (ev.type) {
+    case SDL_WINDOWEVENT:
+      switch (ev.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: repaint_ = true; break;
+        default: break;
+      }
+      return false;  // the window may want it too (its place is noted)
+    case SDL_RENDER_TARGETS_RESET: repaint_ = true; return true;
+    case SDL_RENDER_DEVICE_RESET:
+      painter_.dropCaches();  // the textures went with the device
+      edges_[0] = edges_[1] = nullptr;
+      repaint_ = true;
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: feedButton(world, ev.button, ev.type == SDL_MOUSEBUTTONDOWN, sw_, sh_); return true;
+    case SDL_MOUSEMOTION: world.moveTo(ev.motion.x, ev.motion.y); return true;
+    case SDL_KEYDOWN: world.keyPress(keyFor(ev.key.keysym)); return true;
+    default: return false;
+  }
+}
+
+bool FrameScreen::paint(const World& world) {
+  const DisplayList& list = world.lastFrame();
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(r_, &ow, &oh);
+  if (ow <= 0 || oh <= 0 || sw_ <= 0 || sh_ <= 0) return false;
+  // Pictures are rasterised at the window's scale, in half steps, so a large window stays sharp.
+  const double scale = std::min(static_cast<double>(ow) / sw_, static_cast<double>(oh) / sh_);
+  const double raster = std::max(1.0, std::min(3.0, std::ceil(scale * 2) / 2));
+  if (raster != painter_.rasterScale()) {
+    painter_.setRasterScale(raster);
+    repaint_ = true;
+  }
+  if (!repaint_ && list == painted_) return false;  // a still screen is painted once
+  const bool newEdges = repaint_ || list.backdrop != painted_.backdrop || list.width != painted_.width ||
+                        list.height != painted_.height || list.backdropXScale != painted_.backdropXScale ||
+                        list.backdropYScale != painted_.backdropYScale;
+  painter_.paint(list);
+  const SDL_Rect scene = sceneRect(ow, oh, sw_, sh_);
+  if (scene.w < ow || scene.h < oh) {
+    SDL_RenderSetLogicalSize(r_, 0, 0);  // the whole output, in its own pixels
+    paintBars(scene, ow, oh, newEdges);
+    SDL_RenderSetLogicalSize(r_, sw_, sh_);
+  }
+  SDL_RenderPresent(r_);
+  painted_ = list;
+  repaint_ = false;
+  ++paints_;
+  return true;
+}
+
+void FrameScreen::dropBars() {
+  for (SDL_Texture*& t : edges_) {
+    if (t) SDL_DestroyTexture(t);
+    t = nullptr;
+  }
+}
+
+void FrameScreen::paintBars(const SDL_Rect& s, int ow, int oh, bool readEdges) {
+  const bool across = s.w < ow;  // bars left and right (else above and below)
+  if (readEdges || !edges_[0] || !edges_[1] || across != edgesAcross_) {
+    dropBars();
+    edgesAcross_ = across;
+    for (int side = 0; side < 2; ++side) {
+      // One pixel in from the edge, past any rounding of the scene's place.
+      SDL_Rect strip = across ? SDL_Rect{side ? s.x + s.w - 1 - kEdgeDepth : s.x + 1, s.y, kEdgeDepth, s.h}
+                              : SDL_Rect{s.x, side ? s.y + s.h - 1 - kEdgeDepth : s.y + 1, s.w, kEdgeDepth};
+      if (strip.w <= 0 || strip.h <= 0) return;
+      std::vector<std::uint8_t> px(static_cast<std::size_t>(strip.w) * strip.h * 4);
+      if (SDL_RenderReadPixels(r_, &strip, SDL_PIXELFORMAT_RGBA32, px.data(), strip.w * 4) != 0) return;
+      const int along = across ? strip.h : strip.w;
+      std::vector<std::uint8_t> steps(kEdgeSteps * 4);
+      for (int k = 0; k < kEdgeSteps; ++k) {
+        const int from = along * k / kEdgeSteps, to = std::max(from + 1, along * (k + 1) / kEdgeSteps);
+        long sum[3] = {0, 0, 0}, n = 0;
+        for (int a = from; a < to && a < along; ++a)
+          for (int d = 0; d < kEdgeDepth; ++d) {
+            const std::size_t i = across ? (static_cast<std::size_t>(a) * strip.w + d) * 4
+                                         : (static_cast<std::size_t>(d) * strip.w + a) * 4;
+            for (int c = 0; c < 3; ++c) sum[c] += px[i + c];
+            ++n;
+          }
+        for (int c = 0; c < 3; ++c) steps[k * 4 + c] = static_cast<std::uint8_t>(n ? sum[c] / n : 0);
+        steps[k * 4 + 3] = 255;
+      }
+      const int tw = across ? 1 : kEdgeSteps, th = across ? kEdgeSteps : 1;
+      edges_[side] = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tw, th);
+      if (!edges_[side]) return;
+      SDL_UpdateTexture(edges_[side], nullptr, steps.data(), tw * 4);
+    }
+  }
+  for (int side = 0; side < 2; ++side) {
+    SDL_Rect bar = across ? (side ? SDL_Rect{s.x + s.w, 0, ow - (s.x + s.w), oh} : SDL_Rect{0, 0, s.x, oh})
+                          : (side ? SDL_Rect{0, s.y + s.h, ow, oh - (s.y + s.h)} : SDL_Rect{0, 0, ow, s.y});
+    if (bar.w <= 0 || bar.h <= 0) continue;
+    SDL_RenderCopy(r_, edges_[side], nullptr, &bar);
+    // The shade deepens away from the scene: the bars recede, the scene stays in front.
+    const float x0 = static_cast<float>(bar.x), y0 = static_cast<float>(bar.y);
+    const float x1 = static_cast<float>(bar.x + bar.w), y1 = static_cast<float>(bar.y + bar.h);
+    const SDL_Color clear{kBarShade.r, kBarShade.g, kBarShade.b, 0};
+    // Which corners lie at the screen's edge (deep shade) and which at the scene's (none).
+    const bool outerFirst = side == 0;
+    const SDL_Color a = outerFirst ? kBarShade : clear, b = outerFirst ? clear : kBarShade;
+    SDL_Vertex v[4];
+    if (across) {
+      v[0] = {{x0, y0}, a, {0, 0}};
+      v[1] = {{x1, y0}, b, {0, 0}};
+      v[2] = {{x1, y1}, b, {0, 0}};
+      v[3] = {{x0, y1}, a, {0, 0}};
+    } else {
+      v[0] = {{x0, y0}, a, {0, 0}};
+      v[1] = {{x1, y0}, a, {0, 0}};
+      v[2] = {{x1, y1}, b, {0, 0}};
+      v[3] = {{x0, y1}, b, {0, 0}};
+    }
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(r_, nullptr, v, 4, order, 6);
+  }
+}
+
+}  // namespace korvane

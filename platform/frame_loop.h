@@ -1,0 +1,73 @@
+#pragma once
+// The frame work that the desktop window and the browser page share: SDL's events fed to the
+// world, the game's frames paced at kFramesPerSecond, and each frame painted only when it differs
+// from the one on screen, the scene letterboxed and the bars beside it continuing its edges.
+// The window (sdl_backend.cpp) and the page (web_loop.cpp) add only what is their own: where the
+// window opens, fullscreen and the loop's sleep; the page's animation frames and history.
+#include <SDL.h>
+
+#include "engine/actor.h"
+#include "engine/display_list.h"
+
+namespace korvane {
+
+class World;
+class SdlPainter;
+
+// The game's key for an SDL key; a phone's back key is Escape.
+KeyEvent keyFor(const SDL_Keysym& k);
+
+// Milliseconds on SDL's steady clock.
+double frameClockMs();
+
+// When the game's frames fall due: kFramesPerSecond of them a second, however often it is asked.
+class FramePacer {
+ public:
+  explicit FramePacer(double nowMs) : next_(nowMs) {}
+  // True when a frame is due by now; it then counts as run. Far behind (a tab back from the
+  // background, a window that was dragged) the count starts again from now: the game pauses and
+  // goes on rather than racing to catch up.
+  bool due(double nowMs);
+  // Milliseconds until the next frame falls due (0 when one is due).
+  double wait(double nowMs) const { return next_ > nowMs ? next_ - nowMs : 0; }
+
+ private:
+  double next_;
+};
+
+// The world's frames on a renderer: input in scene points, and painting that skips still frames.
+class FrameScreen {
+ public:
+  FrameScreen(SDL_Renderer* renderer, SdlPainter& painter);
+  ~FrameScreen();
+  FrameScreen(const FrameScreen&) = delete;
+  FrameScreen& operator=(const FrameScreen&) = delete;
+
+  // Before the events of a frame are read: the renderer maps the pointer to the live scene.
+  void fit(const World& world);
+  // The events every screen shares: the window shown, exposed or resized, a lost render device,
+  // the pointer and the keys. False for any other event, which the caller may take.
+  bool handle(World& world, const SDL_Event& ev);
+  // The next paint paints even a still frame (the window came back from fullscreen, ...).
+  void repaint() { repaint_ = true; }
+  // Paints the world's last frame unless it is the one on screen; true when it painted.
+  bool paint(const World& world);
+  long paints() const { return paints_; }
+
+ private:
+  // The bars beside (or above and below) the scene: its edge colours carried outwards, softly
+  // shaded, so that a wide or tall screen shows no black.
+  void paintBars(const SDL_Rect& scene, int outW, int outH, bool readEdges);
+  void dropBars();
+
+  SDL_Renderer* r_;
+  SdlPainter& painter_;
+  int sw_ = 0, sh_ = 0;
+  DisplayList painted_;
+  bool repaint_ = true;
+  long paints_ = 0;
+  SDL_Texture* edges_[2] = {nullptr, nullptr};  // left/top and right/bottom edge colours
+  bool edgesAcross_ = false;                     // the bars are beside the scene (else above and below)
+};
+
+}  // namespace korvane

@@ -1,0 +1,23 @@
+# The game's window started and stopped by the window tests (sourced). They set `game`, `save`
+# (the save folder) and `fail`; `start` leaves the window's id in `win`; STDERR_TO names a file
+# for the game's standard error.
+gpid=""
+start() {
+  "$game" --save-dir "$save" 2>>"${STDERR_TO:-/dev/stderr}" &
+  gpid=$!
+  win=""
+  for _ in $(seq 300); do win=$(xdotool search --name '^Korvane$' 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
+  [ -n "$win" ] || fail "no window titled Korvane"
+  # SDL may make its window anew once the renderer is chosen, and a window manager frames and
+  # places it: take the one that stays.
+  sleep "${SETTLE:-1}"
+  win=$(xdotool search --name '^Korvane$' 2>/dev/null | tail -1)
+}
+# SDL turns SIGTERM into the window's quit, as closing the window does.
+stop() {
+  kill -TERM $gpid
+  wait $gpid || fail "the game did not end cleanly"
+  gpid=""
+}
+geometry() { xdotool getwindowgeometry "$win" | tr -d ' ' | grep -E '^(Position|Geometry)' | sed 's/(screen:0)//' | tr '\n' ' '; }
+waitFor() { for _ in $(seq 100); do [ "$(geometry)" = "$1" ] && return 0; sleep 0.1; done; return 1; }
