@@ -14,6 +14,9 @@
 #include <sstream>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "engine/content_error.h"
 
 namespace korvane {
@@ -93,7 +96,79 @@ std::string cacheFileName(const std::string& folder, const PictureInfo& p, doubl
   return folder + "/" + name + "@" + std::to_string(std::lround(scale * 100)) + ".px";
 }
 
+// The raster scale (in hundredths) of a cache file's name, NAME@SCALE.px or a write left over as
+// NAME@SCALE.px.tmpN; -1 for a name that is not the cache's.
+int cacheFileScale(const std::string& name, bool& leftover) {
+  std::size_t at = name.rfind('@');
+  std::size_t px = name.find(".px", at == std::string::npos ? 0 : at);
+  if (at == std::string::npos || at == 0 || px == std::string::npos || px == at + 1) return -1;
+  for (std::size_t i = at + 1; i < px; ++i)
+    if (!std::isdigit(static_cast<unsigned char>(name[i]))) return -1;
+  leftover = name.size() != px + 3;
+  if (leftover && name.compare(px + 3, 4, ".tmp") != 0) return -1;
+  return px - at - 1 > 6 ? -1 : std::stoi(name.substr(at + 1, px - at - 1));
+}
+
 }  // namespace
+
+CacheTrim trimPictureCache(const std::string& folder, std::uintmax_t cap, double scale, std::chrono::seconds unusedAge) {
+  namespace fs = std::filesystem;
+  struct File {
+    fs::path path;
+    std::uintmax_t bytes;
+    fs::file_time_type used;
+    int scale;
+  };
+  CacheTrim out;
+  std::vector<File> files;
+  std::map<int, fs::file_time_type> newest;  // by scale: when a file of it was last used
+  const fs::file_time_type now = fs::file_time_type::clock::now();
+  std::error_code ec;
+  std::vector<fs::path> gone;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    bool leftover = false;
+    int s = cacheFileScale(it->path().filename().string(), leftover);
+    std::error_code e;
+    if (s < 0 || !fs::is_regular_file(it->symlink_status(e))) continue;  // not ours: left alone
+    std::uintmax_t bytes = it->file_size(e);
+    fs::file_time_type used = it->last_write_time(e);
+    if (e) continue;
+    // A write left by a game that stopped halfway; one still being written is newer than an hour.
+    if (leftover) {
+      if (now - used > std::chrono::hours(1)) gone.push_back(it->path());
+      continue;
+    }
+    files.push_back({it->path(), bytes, used, s});
+    out.bytes += bytes;
+    auto [n, fresh] = newest.emplace(s, used);
+    if (!fresh && used > n->second) n->second = used;
+  }
+  for (const fs::path& p : gone) out.removed += fs::remove(p, ec);
+  if (out.bytes <= cap) return out;
+  auto remove = [&](const File& f) {
+    if (fs::remove(f.path, ec)) ++out.removed;
+    out.bytes -= std::min(out.bytes, f.bytes);
+  };
+  const int current = static_cast<int>(std::lround(scale * 100));
+  std::vector<File> keep;
+  for (const File& f : files) {
+    if (f.scale != current && now - newest[f.scale] > unusedAge)
+      remove(f);
+    else
+      keep.push_back(f);
+  }
+  std::sort(keep.begin(), keep.end(), [](const File& a, const File& b) { return a.used < b.used; });
+  const std::uintmax_t goal = cap / 4 * 3;
+  for (const File& f : keep) {
+    if (out.bytes <= goal) break;
+    remove(f);
+  }
+  return out;
+}
+
+void notePictureUsed(const std::string& file) {
+  utimensat(AT_FDCWD, file.c_str(), nullptr, AT_SYMLINK_NOFOLLOW);
+}
 
 std::string defaultPictureCacheDir() {
   const char* xdg = std::getenv("XDG_CACHE_HOME");
@@ -243,6 +318,23 @@ void SdlPainter::setRasterScale(double scale) {
   if (scale == scale_) return;
   dropCaches();
   scale_ = scale;
+  if (!diskCache_.empty()) setDiskCache(diskCache_, diskCap_);  // the scale in use is kept first
+}
+
+void SdlPainter::setDiskCache(const std::string& folder, std::uintmax_t cap) {
+  diskCache_ = folder;
+  diskCap_ = cap;
+  diskWritten_ = 0;
+  diskBytes_ = 0;
+  if (folder.empty()) return;
+  CacheTrim t = trimPictureCache(folder, cap, scale_);
+  diskBytes_ = t.bytes;
+  counts_.trimmed += t.removed;
+}
+
+void SdlPainter::keepDiskCap() {
+  if (diskCache_.empty() || diskBytes_ + diskWritten_ <= diskCap_) return;
+  setDiskCache(diskCache_, diskCap_);
 }
 
 TTF_Font* SdlPainter::font(const std::string& name, double factor, int& rasterSize, int& pixelSize) {
@@ -272,6 +364,7 @@ SDL_Surface* SdlPainter::loadPicture(const PictureInfo& p, bool& fromDisk) const
         if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)) {
           if (s->pitch == w * 4 && decodePixels(data.substr(kCacheHeader), w, h, static_cast<std::uint8_t*>(s->pixels))) {
             fromDisk = true;
+            notePictureUsed(cached);
             return s;
           }
           SDL_FreeSurface(s);
@@ -303,6 +396,7 @@ SDL_Surface* SdlPainter::loadPicture(const PictureInfo& p, bool& fromDisk) const
       out.write(data.data(), static_cast<std::streamsize>(data.size()));
       out.close();
       if (out) std::filesystem::rename(tmp, cached, ec);
+      if (out && !ec) diskWritten_ += data.size();
     }
     std::filesystem::remove(tmp, ec);
   }
@@ -338,6 +432,7 @@ SDL_Texture* SdlPainter::addPicture(const PictureInfo* p, SDL_Surface* s, bool f
   pictures_[p] = t;
   pictureBytes_ += t.bytes;
   keepBudget();
+  keepDiskCap();
   return t.tex;
 }
 

@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -33,6 +35,27 @@ inline constexpr std::size_t kDefaultPictureBudget = std::size_t{40} << 20;
 // The per-user cache folder for prepared pictures ($XDG_CACHE_HOME/Korvane/pictures, else
 // ~/.cache/Korvane/pictures); "" when there is none.
 std::string defaultPictureCacheDir();
+
+// The disk cache holds at most 64 MB: every picture of the game at the largest raster scale (3,
+// about 44 MB) with room for the scale a window is moving to. Past the cap, files of a raster
+// scale not painted for a week go first, then the least recently used (a file's time is renewed
+// each time it is read back).
+inline constexpr std::uintmax_t kDiskCacheCap = std::uintmax_t{64} << 20;
+inline constexpr std::chrono::hours kUnusedScaleAge{24 * 7};
+
+struct CacheTrim {
+  int removed = 0;             // files removed
+  std::uintmax_t bytes = 0;    // what the cache's files hold afterwards
+};
+// Brings the cache folder within `cap` bytes (to three quarters of it once it is over, so that
+// trimming is rare), `scale` being the raster scale in use: first every file of a scale whose
+// newest file is older than `unusedAge`, then the least recently used files. Only the cache's own
+// files are touched (regular files named NAME@SCALE.px, and writes left over by a crash);
+// links, folders and other files stay. Another game trimming at the same time does no harm.
+CacheTrim trimPictureCache(const std::string& folder, std::uintmax_t cap, double scale,
+                           std::chrono::seconds unusedAge = kUnusedScaleAge);
+// Marks a cache file as just used (its time renewed, the file not followed if it is a link).
+void notePictureUsed(const std::string& file);
 
 // The disk cache's compact form of RGBA pixels (runs, a small colour index and small
 // differences, which suits flat vector art). Decoding checks the size and fails on bad data.
@@ -63,12 +86,15 @@ class SdlPainter : public Painter {
   std::size_t pictureBytes() const { return pictureBytes_; }
   // A folder for pictures turned into pixels, kept between runs ("" = none). A file there is used
   // only while it was made from the same SVG text at the same scale.
-  void setDiskCache(const std::string& folder) { diskCache_ = folder; }
+  // The folder is kept within `cap` bytes (see trimPictureCache): trimmed when it is set, when the
+  // raster scale changes, and whenever this painter has written enough to pass the cap.
+  void setDiskCache(const std::string& folder, std::uintmax_t cap = kDiskCacheCap);
 
   struct Counts {
     int rasterised = 0;  // SVGs turned into pixels
     int fromDisk = 0;    // pictures read back from the disk cache
     int dropped = 0;     // pictures dropped to keep the budget
+    int trimmed = 0;     // files removed from the disk cache to keep its cap
   };
   const Counts& counts() const { return counts_; }
 
@@ -79,6 +105,8 @@ class SdlPainter : public Painter {
   // Keeps the pixels as the picture's texture (frees the surface); null stays null.
   SDL_Texture* addPicture(const PictureInfo* p, SDL_Surface* s, bool fromDisk);
   void keepBudget();
+  // Trims the disk cache once what this painter wrote may have passed its cap.
+  void keepDiskCap();
   // Drops the least recently painted pictures until `bytes` more fit; false if they cannot.
   bool makeRoom(std::size_t bytes);
   // The font rasterised at its size times `factor` (raster scale and text scale), so text stays sharp.
@@ -102,6 +130,9 @@ class SdlPainter : public Painter {
   std::size_t budget_ = kDefaultPictureBudget;
   std::uint64_t paintNo_ = 1;
   std::string diskCache_;
+  std::uintmax_t diskCap_ = kDiskCacheCap;
+  std::uintmax_t diskBytes_ = 0;                        // the folder's size at the last trim
+  mutable std::atomic<std::uintmax_t> diskWritten_{0};  // written since (by any thread)
   Counts counts_;
   struct TextTex {
     SDL_Texture* tex;

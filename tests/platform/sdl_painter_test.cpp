@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -165,6 +167,79 @@ TEST_F(PainterTest, BudgetDropsTheLeastRecentlyPaintedButNeverTheFrameBeingPaint
   EXPECT_EQ(p.pictureBytes(), 120000u);
   SdlPainter roomy(renderer_, fonts(), 1.0);
   EXPECT_EQ(painted(roomy, listOf({a, b, c})), all);
+}
+
+// The disk cache's cap: stale scales first, then the least recently used; nothing but its own files.
+TEST(DiskCacheCap, RemovesUnusedScalesThenTheLeastRecentlyUsedAndNothingElse) {
+  namespace fs = std::filesystem;
+  TempDir dir, outside;
+  auto file = [&](const std::string& name, std::size_t bytes, std::chrono::minutes age) {
+    std::string path = dir.path() + "/" + name;
+    std::ofstream(path) << std::string(bytes, 'x');
+    fs::last_write_time(path, fs::file_time_type::clock::now() - age);
+    return path;
+  };
+  using std::chrono::minutes;
+  file("sprOld@100.px", 300, minutes(120));
+  file("sprMid@100.px", 300, minutes(60));
+  file("sprNew@100.px", 300, minutes(0));
+  file("sprOther@250.px", 300, minutes(8 * 24 * 60));  // a scale not used for eight days
+  file("sprLeft@100.px.tmp7-9", 10, minutes(120));     // a write a crash left behind
+  file("sprBusy@100.px.tmp7-10", 10, minutes(0));      // a write under way
+  file("notes.txt", 5000, minutes(500));
+  std::ofstream(outside.path() + "/big") << std::string(4000, 'y');
+  fs::create_symlink(outside.path() + "/big", dir.path() + "/sprLink@100.px");
+  fs::create_directory(dir.path() + "/sprFolder@100.px");
+
+  CacheTrim t = trimPictureCache(dir.path(), 1000, 1.0);
+  std::set<std::string> left;
+  for (auto& f : fs::directory_iterator(dir.path())) left.insert(f.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{"sprMid@100.px", "sprNew@100.px", "sprBusy@100.px.tmp7-10", "notes.txt",
+                                         "sprLink@100.px", "sprFolder@100.px"}));
+  EXPECT_EQ(t.removed, 3);
+  EXPECT_EQ(t.bytes, 600u);
+  EXPECT_TRUE(fs::exists(outside.path() + "/big")) << "a link is never followed";
+  // Within the cap nothing goes, and a missing folder is no fault.
+  EXPECT_EQ(trimPictureCache(dir.path(), 1000, 1.0).removed, 0);
+  EXPECT_EQ(trimPictureCache(dir.path() + "/none", 1000, 1.0).removed, 0);
+}
+
+TEST_F(PainterTest, DiskCacheStaysWithinItsCapAndRenewsWhatItReads) {
+  namespace fs = std::filesystem;
+  std::vector<const PictureInfo*> all;
+  for (int i = 0; i < 6; ++i) all.push_back(picture("spr" + std::to_string(i), 90, 60, i % 2 ? "#2A9D8F" : "#E76F51"));
+  {
+    SdlPainter p(renderer_, fonts(), 1.0);
+    p.setDiskCache(cache_.path());
+    painted(p, listOf({all[0]}));
+  }
+  std::string first = cache_.path() + "/spr0@100.px";
+  ASSERT_TRUE(fs::exists(first));
+  std::uintmax_t each = fs::file_size(first);
+  auto old = fs::file_time_type::clock::now() - std::chrono::hours(5);
+  fs::last_write_time(first, old);
+  {
+    SdlPainter p(renderer_, fonts(), 1.0);
+    p.setDiskCache(cache_.path());
+    painted(p, listOf({all[0]}));
+    EXPECT_EQ(p.counts().fromDisk, 1);
+  }
+  EXPECT_GT(fs::last_write_time(first), old) << "a file read back counts as just used";
+  // A cap of about three files: painting six keeps the folder within it, the newest kept.
+  SdlPainter p(renderer_, fonts(), 1.0);
+  p.setDiskCache(cache_.path(), each * 3 + each / 2);
+  for (const PictureInfo* pic : all) painted(p, listOf({pic}));
+  std::uintmax_t bytes = 0;
+  for (auto& f : fs::directory_iterator(cache_.path())) bytes += f.file_size();
+  EXPECT_LE(bytes, each * 3 + each / 2);
+  EXPECT_GT(p.counts().trimmed, 0);
+  EXPECT_TRUE(fs::exists(cache_.path() + "/spr5@100.px"));
+  // Deleting the folder while the game runs is safe: the next picture makes it again.
+  fs::remove_all(cache_.path());
+  SdlPainter fresh(renderer_, fonts(), 1.0);
+  fresh.setDiskCache(cache_.path());
+  painted(fresh, listOf({all[1]}));
+  EXPECT_TRUE(fs::exists(cache_.path() + "/spr1@100.px"));
 }
 
 TEST(StillFrame, ListsCompareEqualUntilSomethingDrawnChanges) {
