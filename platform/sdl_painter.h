@@ -32,6 +32,12 @@ struct FontFace {
 // within 120 MiB of memory in all.
 inline constexpr std::size_t kDefaultPictureBudget = std::size_t{40} << 20;
 
+// The raster scale for a renderer: its own scale (the window's size over the scene's), so that
+// every picture is copied pixel for pixel and a window paints only what changed; between 0.5
+// and 3 (past that, pictures are stretched and a change repaints the whole frame).
+inline constexpr double kMinRasterScale = 0.5, kMaxRasterScale = 3;
+double rasterScaleFor(SDL_Renderer* renderer);
+
 // The per-user cache folder for prepared pictures ($XDG_CACHE_HOME/Korvane/pictures, else
 // ~/.cache/Korvane/pictures); "" when there is none.
 std::string defaultPictureCacheDir();
@@ -71,6 +77,12 @@ class SdlPainter : public Painter {
   SdlPainter& operator=(const SdlPainter&) = delete;
 
   void paint(const DisplayList& list) override;
+  // Paints `now` over a target that still holds `before` as this painter painted it, only where
+  // the two draw differently: the same pixels as paint(now), for a few small paints when a few
+  // things move. The areas painted, in the renderer's output pixels, are handed back for
+  // presenting only them. Without `before`, or when the size, clear colour or backdrop changed,
+  // the whole frame is painted (one area, the whole output).
+  void paintChanges(const DisplayList* before, const DisplayList& now, std::vector<SDL_Rect>& areas);
   // Rasterises again at a new scale (the window was resized).
   void setRasterScale(double scale);
   double rasterScale() const { return scale_; }
@@ -113,6 +125,21 @@ class SdlPainter : public Painter {
   TTF_Font* font(const std::string& name, double factor, int& rasterSize, int& pixelSize);
   void drawPicture(const DrawCommand& c);
   void drawText(const DrawCommand& c);
+  // Each line of a text command as its texture and where it lands, in scene units.
+  template <class Place>
+  void layText(const DrawCommand& c, const Place& place);
+  // The backdrop and the commands; with an area, only the commands that reach it.
+  void paintCommands(const DisplayList& list, const SDL_FRect* area);
+  void endPaint();
+  // What a command can touch, in scene units; `exact` is false when the renderer stretches,
+  // turns or mirrors it, whose pixels can shift when the stretch is cut by a clip rectangle.
+  struct Box {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool exact = true;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+  };
+  // With `make`, a picture not yet made is made (it is about to be painted) so its size is known.
+  Box bounds(const DrawCommand& c, bool make);
   void drawLine(const DrawCommand& c);
   void drawCircle(const DrawCommand& c);
   void drawRect(const DrawCommand& c);

@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -240,6 +243,72 @@ TEST_F(PainterTest, DiskCacheStaysWithinItsCapAndRenewsWhatItReads) {
   fresh.setDiskCache(cache_.path());
   painted(fresh, listOf({all[1]}));
   EXPECT_TRUE(fs::exists(cache_.path() + "/spr1@100.px"));
+}
+
+// Painting only what changed gives the same pixels as painting the whole frame, on windows of
+// several sizes (the scene letterboxed, its pictures made at the window's raster scale and, between
+// the raster steps, stretched), through moving scenes, a keypad being typed on and scene changes.
+TEST(PaintChanges, GiveTheSamePixelsAsAWholePaint) {
+  testing::TestGame g;
+  const std::string fonts = std::string(KORVANE_CONTENT_DIR) + "/fonts";
+  struct Size { int w, h; };
+  for (Size size : {Size{800, 600}, Size{1200, 900}, Size{1000, 750}, Size{1280, 800}}) {
+    SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+    struct Canvas {
+      SDL_Surface* s;
+      SDL_Renderer* r;
+      std::unique_ptr<SdlPainter> p;
+      Canvas(Size z, const std::string& fonts) {
+        s = SDL_CreateRGBSurfaceWithFormat(0, z.w, z.h, 32, SDL_PIXELFORMAT_RGBA32);
+        r = SDL_CreateSoftwareRenderer(s);
+        SDL_RenderSetLogicalSize(r, 800, 600);
+        p = std::make_unique<SdlPainter>(r, fonts, rasterScaleFor(r));
+      }
+      ~Canvas() {
+        p.reset();
+        SDL_DestroyRenderer(r);
+        SDL_FreeSurface(s);
+      }
+      bool same(const Canvas& o) const {
+        return std::memcmp(s->pixels, o.s->pixels, static_cast<std::size_t>(s->pitch) * s->h) == 0;
+      }
+    } changes(size, fonts), whole(size, fonts);
+    DisplayList shown;
+    bool first = true;
+    long paintedPixels = 0, frames = 0;
+    auto step = [&](const char* what) {
+      World& w = g.world();
+      w.frame();
+      std::vector<SDL_Rect> areas;
+      changes.p->paintChanges(first ? nullptr : &shown, w.lastFrame(), areas);
+      SDL_RenderFlush(changes.r);
+      whole.p->paint(w.lastFrame());
+      SDL_RenderFlush(whole.r);
+      shown = w.lastFrame();
+      first = false;
+      for (const SDL_Rect& a : areas) paintedPixels += long(a.w) * a.h;
+      ++frames;
+      ASSERT_TRUE(changes.same(whole)) << what << ", frame " << w.frameNumber();
+    };
+    g.enterLevel(42);  // four balls bouncing in their tubes
+    for (int i = 0; i < 45; ++i) step("level 42");
+    // A few balls moving: a few small paints, far from the whole window each frame.
+    EXPECT_LT(paintedPixels, frames * long(size.w) * size.h / 5);
+    World& w = g.world();  // a new game, entered at level 42
+    first = true;
+    w.start("rmKeyPad");
+    step("keypad");
+    for (const char* k : {"1", "2", "3"}) {
+      w.keyPress(KeyEvent{k, k[0]});
+      step("keypad typing");
+      step("keypad typed");
+    }
+    w.keyPress(KeyEvent{"", 8});
+    step("keypad backspace");
+    w.start("rmLevelSelect");  // another scene: painted whole
+    step("level select");
+    step("level select, still");
+  }
 }
 
 TEST(StillFrame, ListsCompareEqualUntilSomethingDrawnChanges) {
