@@ -261,7 +261,7 @@ void setIcon(SDL_Window* window, World& world) {
 
 }  // namespace
 
-int runWindow(World& world, const std::string& fontDir) {
+int runWindow(World& world, const std::string& fontDir, const std::function<bool()>& beforeFrame) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   int sw = world.sceneWidth(), sh = world.sceneHeight();
   // The window opens as the player left it, as far as that still fits the screens.
@@ -279,8 +279,11 @@ int runWindow(World& world, const std::string& fontDir) {
   noteWindowed(window, place);
   // Fullscreen as F11 makes it, so that leaving it brings back the window just made.
   if (place.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  // The software renderer on the window's own pixels (no GPU texture in between, no GPU driver
+  // in memory): a frame paints and presents only what changed.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) {
     std::cerr << "korvane: no renderer: " << SDL_GetError() << "\n";
     SDL_DestroyWindow(window);
@@ -300,6 +303,7 @@ int runWindow(World& world, const std::string& fontDir) {
     // from the last one painted, or the window asks for it (shown, exposed, resized).
     DisplayList painted;
     bool repaint = true;
+    int unsettled = 0;
     while (!world.ended()) {
       if (world.sceneWidth() != sw || world.sceneHeight() != sh || repaint) {
         sw = world.sceneWidth();
@@ -348,19 +352,19 @@ int runWindow(World& world, const std::string& fontDir) {
           default: break;
         }
       }
+      if (beforeFrame && !beforeFrame()) break;
       world.frame();
       if (world.ended()) break;
-      int ow = 0, oh = 0;
-      SDL_GetRendererOutputSize(renderer, &ow, &oh);
-      double scale = std::min(static_cast<double>(ow) / sw, static_cast<double>(oh) / sh);
-      double raster = std::max(1.0, std::min(3.0, std::ceil(scale * 2) / 2));
-      if (raster != painter.rasterScale()) repaint = true;
-      painter.setRasterScale(raster);
+      // Pictures are made anew at a new scale once the window has kept its size for a few frames
+      // (not at every step of a drag); until then they are stretched.
+      double raster = rasterScaleFor(renderer);
+      unsettled = raster == painter.rasterScale() ? 0 : unsettled + 1;
+      if (unsettled > 0 && (unsettled >= 8 || painted.commands.empty())) {
+        painter.setRasterScale(raster);
+        repaint = true;
+      }
       if (repaint || !(world.lastFrame() == painted)) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        painter.paint(world.lastFrame());
-        SDL_RenderPresent(renderer);
+        paintWindow(window, renderer, painter, repaint ? nullptr : &painted, world.lastFrame());
         painted = world.lastFrame();
         repaint = false;
       }

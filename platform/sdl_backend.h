@@ -1,5 +1,6 @@
 #pragma once
 // The SDL side of the game: the real window with its frame loop, and headless screenshots.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,7 +52,8 @@ class Screenshooter {
 };
 
 // Runs the game in a resizable window at 30 frames a second until it ends or the window closes.
-// The scene is scaled and letterboxed into the window; F11 toggles fullscreen.
-int runWindow(World& world, const std::string& fontDir);
+// The scene is scaled and letterboxed into the window; F11 toggles fullscreen. With a hook, the
+// hook runs before each frame (scripted play in the window) and ends the loop by returning false.
+int runWindow(World& world, const std::string& fontDir, const std::function<bool()>& beforeFrame = {});
 
 }  // namespace korvane

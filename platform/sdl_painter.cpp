@@ -635,6 +635,8 @@ void SdlPainter::paintChanges(const DisplayList* before, const DisplayList& now,
   auto whole = [&] {
     paint(now);
     areas.push_back(SDL_Rect{0, 0, ow, oh});
+    ++counts_.paints;
+    counts_.pixelsPainted += static_cast<long long>(ow) * oh;
   };
   if (!before || before->width != now.width || before->height != now.height || !(before->clear == now.clear) ||
       before->backdrop != now.backdrop || before->backdropXScale != now.backdropXScale ||
@@ -726,9 +728,29 @@ void SdlPainter::paintChanges(const DisplayList* before, const DisplayList& now,
     int y0 = std::max(0, static_cast<int>(std::floor((r.y0 + view.y - 1) * sy)));
     int x1 = std::min(ow, static_cast<int>(std::ceil((r.x1 + view.x + 1) * sx)));
     int y1 = std::min(oh, static_cast<int>(std::ceil((r.y1 + view.y + 1) * sy)));
-    if (x1 > x0 && y1 > y0) areas.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+    if (x1 > x0 && y1 > y0) {
+      areas.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+      ++counts_.paints;
+      counts_.pixelsPainted += static_cast<long long>(x1 - x0) * (y1 - y0);
+    }
   }
   endPaint();
+}
+
+void paintWindow(SDL_Window* window, SDL_Renderer* renderer, SdlPainter& painter, const DisplayList* before,
+                 const DisplayList& now) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+    static thread_local std::vector<SDL_Rect> areas;
+    painter.paintChanges(before, now, areas);
+    SDL_RenderFlush(renderer);
+    if (!areas.empty()) SDL_UpdateWindowSurfaceRects(window, areas.data(), static_cast<int>(areas.size()));
+    return;
+  }
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  painter.paint(now);
+  SDL_RenderPresent(renderer);
 }
 
 void SdlPainter::drawPicture(const DrawCommand& c) {

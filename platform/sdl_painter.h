@@ -32,6 +32,13 @@ struct FontFace {
 // within 120 MiB of memory in all.
 inline constexpr std::size_t kDefaultPictureBudget = std::size_t{40} << 20;
 
+class SdlPainter;
+// Paints a window's frame: with the software renderer on the window's own pixels, only what
+// changed since `before` (null: everything), presenting only those areas; with another renderer,
+// the whole frame.
+void paintWindow(SDL_Window* window, SDL_Renderer* renderer, SdlPainter& painter, const DisplayList* before,
+                 const DisplayList& now);
+
 // The raster scale for a renderer: its own scale (the window's size over the scene's), so that
 // every picture is copied pixel for pixel and a window paints only what changed; between 0.5
 // and 3 (past that, pictures are stretched and a change repaints the whole frame).
@@ -107,6 +114,8 @@ class SdlPainter : public Painter {
     int fromDisk = 0;    // pictures read back from the disk cache
     int dropped = 0;     // pictures dropped to keep the budget
     int trimmed = 0;     // files removed from the disk cache to keep its cap
+    long long paints = 0;        // areas painted by paintChanges (a whole frame is one)
+    long long pixelsPainted = 0; // their output pixels
   };
   const Counts& counts() const { return counts_; }
 
