@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/ahead.h"
 #include "app/game_app.h"
 #include "app/script.h"
 #include "engine/content_error.h"
@@ -174,7 +175,11 @@ int main(int argc, char** argv) {
           }
         }
       } else if (!options.headless) {
-        code = runWindow(app.world(), app.contentDir() + "/fonts");
+        PicturesAhead ahead;
+        code = runWindow(app.world(), app.contentDir() + "/fonts", [&](SdlPainter& painter) {
+          ahead.step(app, painter);
+          return true;
+        });
       }
     }
   } catch (const ContentError& e) {

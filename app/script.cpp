@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/ahead.h"
 #include "app/game_app.h"
 #include "core/game_values.h"
 #include "platform/sdl_backend.h"
@@ -430,7 +431,11 @@ int runScriptInWindow(GameApp& app, std::istream& script, std::ostream& out, std
     code = playLines(app, runner, script, err);
     turns.finish();
   });
-  int window = runWindow(app.world(), fontDir, [&turns] { return turns.beforeFrame(); });
+  PicturesAhead ahead;  // as in play, so the script sees what a player sees
+  int window = runWindow(app.world(), fontDir, [&](SdlPainter& painter) {
+    ahead.step(app, painter);
+    return turns.beforeFrame();
+  });
   turns.close();
   player.join();
   return window != 0 ? window : code;

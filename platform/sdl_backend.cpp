@@ -261,7 +261,7 @@ void setIcon(SDL_Window* window, World& world) {
 
 }  // namespace
 
-int runWindow(World& world, const std::string& fontDir, const std::function<bool()>& beforeFrame) {
+int runWindow(World& world, const std::string& fontDir, const std::function<bool(SdlPainter&)>& beforeFrame) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   int sw = world.sceneWidth(), sh = world.sceneHeight();
   // The window opens as the player left it, as far as that still fits the screens.
@@ -352,7 +352,7 @@ int runWindow(World& world, const std::string& fontDir, const std::function<bool
           default: break;
         }
       }
-      if (beforeFrame && !beforeFrame()) break;
+      if (beforeFrame && !beforeFrame(painter)) break;
       world.frame();
       if (world.ended()) break;
       // Pictures are made anew at a new scale once the window has kept its size for a few frames

@@ -53,7 +53,8 @@ class Screenshooter {
 
 // Runs the game in a resizable window at 30 frames a second until it ends or the window closes.
 // The scene is scaled and letterboxed into the window; F11 toggles fullscreen. With a hook, the
-// hook runs before each frame (scripted play in the window) and ends the loop by returning false.
-int runWindow(World& world, const std::string& fontDir, const std::function<bool()>& beforeFrame = {});
+// hook runs before each frame with the window's painter (to prepare pictures ahead, or to play a
+// script) and ends the loop by returning false.
+int runWindow(World& world, const std::string& fontDir, const std::function<bool(SdlPainter&)>& beforeFrame = {});
 
 }  // namespace korvane

@@ -307,9 +307,70 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::string& fontDir, doubl
 }
 
 SdlPainter::~SdlPainter() {
+  stopBackground();
   dropCaches();
   for (auto& [name, f] : fonts_)
     for (auto& [size, font] : f.opened) TTF_CloseFont(font);
+}
+
+void SdlPainter::prepareInBackground(const std::vector<const PictureInfo*>& pictures) {
+  std::lock_guard<std::mutex> lock(workMutex_);
+  for (const PictureInfo* p : pictures)
+    if (p && !pictures_.count(p) && std::find(toPrepare_.begin(), toPrepare_.end(), p) == toPrepare_.end())
+      toPrepare_.push_back(p);
+  if (toPrepare_.empty()) return;
+  if (!worker_.joinable()) {
+    stopWorker_ = false;
+    worker_ = std::thread([this] {
+      std::unique_lock<std::mutex> lock(workMutex_);
+      for (;;) {
+        workReady_.wait(lock, [this] { return stopWorker_ || !toPrepare_.empty(); });
+        if (stopWorker_) return;
+        const PictureInfo* p = toPrepare_.front();
+        toPrepare_.pop_front();
+        lock.unlock();
+        bool fromDisk = false;
+        SDL_Surface* s = loadPicture(*p, fromDisk);  // reads the scale and the folder, which stay while it runs
+        lock.lock();
+        prepared_.push_back({p, s, fromDisk});
+      }
+    });
+  }
+  workReady_.notify_one();
+}
+
+void SdlPainter::stopBackground() {
+  {
+    std::lock_guard<std::mutex> lock(workMutex_);
+    stopWorker_ = true;
+    toPrepare_.clear();
+  }
+  workReady_.notify_one();
+  if (worker_.joinable()) worker_.join();
+  for (Prepared& p : prepared_) SDL_FreeSurface(p.pixels);
+  prepared_.clear();
+}
+
+void SdlPainter::adoptPrepared() {
+  std::vector<Prepared> ready;
+  {
+    std::lock_guard<std::mutex> lock(workMutex_);
+    if (prepared_.empty()) return;
+    ready.swap(prepared_);
+  }
+  for (Prepared& p : ready) {
+    std::size_t bytes = p.pixels ? static_cast<std::size_t>(p.pixels->w) * static_cast<std::size_t>(p.pixels->h) * 4 : 0;
+    if (pictures_.count(p.picture) || !makeRoom(bytes)) {
+      SDL_FreeSurface(p.pixels);  // made meanwhile, or no room: made again when painted
+      continue;
+    }
+    ++counts_.preparedAhead;
+    // Kept as if painted a frame ago, so that it may go to make room before anything on screen.
+    std::uint64_t now = paintNo_;
+    paintNo_ = now > 1 ? now - 1 : now;
+    addPicture(p.picture, p.pixels, p.fromDisk);
+    paintNo_ = now;
+  }
 }
 
 void SdlPainter::dropCaches() {
@@ -324,12 +385,14 @@ void SdlPainter::dropCaches() {
 
 void SdlPainter::setRasterScale(double scale) {
   if (scale == scale_) return;
+  stopBackground();
   dropCaches();
   scale_ = scale;
   if (!diskCache_.empty()) setDiskCache(diskCache_, diskCap_);  // the scale in use is kept first
 }
 
 void SdlPainter::setDiskCache(const std::string& folder, std::uintmax_t cap) {
+  if (folder != diskCache_) stopBackground();
   diskCache_ = folder;
   diskCap_ = cap;
   diskWritten_ = 0;
@@ -494,6 +557,7 @@ void SdlPainter::prepareAll(const std::vector<const PictureInfo*>& pictures, int
 
 
 void SdlPainter::paint(const DisplayList& list) {
+  adoptPrepared();
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(r_, list.clear.r, list.clear.g, list.clear.b, 255);
   SDL_RenderClear(r_);
@@ -630,6 +694,7 @@ SdlPainter::Box SdlPainter::bounds(const DrawCommand& c, bool make) {
 
 void SdlPainter::paintChanges(const DisplayList* before, const DisplayList& now, std::vector<SDL_Rect>& areas) {
   areas.clear();
+  adoptPrepared();
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(r_, &ow, &oh);
   auto whole = [&] {
@@ -737,8 +802,14 @@ void SdlPainter::paintChanges(const DisplayList* before, const DisplayList& now,
   endPaint();
 }
 
+std::size_t windowPictureBudget(double rasterScale) {
+  double bytes = 12.0 * (1 << 20) * rasterScale * rasterScale;
+  return static_cast<std::size_t>(std::clamp(bytes, 12.0 * (1 << 20), static_cast<double>(kDefaultPictureBudget)));
+}
+
 void paintWindow(SDL_Window* window, SDL_Renderer* renderer, SdlPainter& painter, const DisplayList* before,
                  const DisplayList& now) {
+  painter.setPictureBudget(windowPictureBudget(painter.rasterScale()));
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
     static thread_local std::vector<SDL_Rect> areas;

@@ -11,8 +11,12 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +35,10 @@ struct FontFace {
 // large raster scale (a fullscreen window) still room for the scene and the picture being made
 // within 120 MiB of memory in all.
 inline constexpr std::size_t kDefaultPictureBudget = std::size_t{40} << 20;
+
+// The picture budget of a window at a raster scale: 12 MiB of pixels a unit of scale squared (a
+// level with its keypad and praise screen), at most the default 40 MiB.
+std::size_t windowPictureBudget(double rasterScale);
 
 class SdlPainter;
 // Paints a window's frame: with the software renderer on the window's own pixels, only what
@@ -96,6 +104,10 @@ class SdlPainter : public Painter {
   // Makes ready the given pictures, turning SVGs into pixels on several threads; as many as fit
   // in the budget, dropping pictures not painted since they were made ready (for screenshots).
   void prepareAll(const std::vector<const PictureInfo*>& pictures, int threads);
+  // Makes the pictures ready on a thread of its own while the frames go on (the next scene's,
+  // while the player looks at this one); each is kept once ready, at the next paint. A picture
+  // painted before it is ready is made then, as usual; nothing ever waits for the thread.
+  void prepareInBackground(const std::vector<const PictureInfo*>& pictures);
   // Drops every picture and text texture (a lost render device, a new scale).
   void dropCaches();
 
@@ -114,6 +126,7 @@ class SdlPainter : public Painter {
     int fromDisk = 0;    // pictures read back from the disk cache
     int dropped = 0;     // pictures dropped to keep the budget
     int trimmed = 0;     // files removed from the disk cache to keep its cap
+    int preparedAhead = 0;  // pictures made ready by the background thread
     long long paints = 0;        // areas painted by paintChanges (a whole frame is one)
     long long pixelsPainted = 0; // their output pixels
   };
@@ -126,6 +139,10 @@ class SdlPainter : public Painter {
   // Keeps the pixels as the picture's texture (frees the surface); null stays null.
   SDL_Texture* addPicture(const PictureInfo* p, SDL_Surface* s, bool fromDisk);
   void keepBudget();
+  // Keeps the pictures the background thread has made ready; stopBackground ends the thread
+  // (before the scale or the disk cache changes, which it reads).
+  void adoptPrepared();
+  void stopBackground();
   // Trims the disk cache once what this painter wrote may have passed its cap.
   void keepDiskCap();
   // Drops the least recently painted pictures until `bytes` more fit; false if they cannot.
@@ -169,6 +186,17 @@ class SdlPainter : public Painter {
   std::uintmax_t diskCap_ = kDiskCacheCap;
   std::uintmax_t diskBytes_ = 0;                        // the folder's size at the last trim
   mutable std::atomic<std::uintmax_t> diskWritten_{0};  // written since (by any thread)
+  struct Prepared {
+    const PictureInfo* picture;
+    SDL_Surface* pixels;
+    bool fromDisk;
+  };
+  std::thread worker_;
+  std::mutex workMutex_;
+  std::condition_variable workReady_;
+  std::deque<const PictureInfo*> toPrepare_;  // guarded by workMutex_
+  std::vector<Prepared> prepared_;            // guarded by workMutex_
+  bool stopWorker_ = false;                   // guarded by workMutex_
   Counts counts_;
   struct TextTex {
     SDL_Texture* tex;
