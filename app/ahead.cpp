@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/game_app.h"
 #include "core/game_values.h"
 #include "core/save_keys.h"
@@ -36,6 +40,10 @@ void PicturesAhead::step(GameApp& app, SdlPainter& painter) {
   const std::string& now = app.world().sceneName();
   if (now == scene_) return;
   scene_ = now;
+#ifdef __GLIBC__
+  // What the last scene freed goes back to the system, so memory stays flat from scene to scene.
+  malloc_trim(0);
+#endif
   std::vector<const PictureInfo*> pictures;
   for (const std::string& next : scenesAhead(app, now))
     for (const PictureInfo* p : scenePictures(app, next)) pictures.push_back(p);

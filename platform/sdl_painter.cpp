@@ -24,8 +24,9 @@ namespace korvane {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr std::size_t kTextCacheLimit = 1024;
-constexpr std::size_t kTextCacheBytes = std::size_t{4} << 20;  // text lines grow with the raster scale
+// Text lines kept: past either figure, those not drawn in the frame being painted go.
+constexpr std::size_t kTextCacheLimit = 256;
+constexpr double kTextCacheBytes = 1 << 20;  // a unit of raster scale squared: text grows with the scale
 
 SDL_Color sdl(Colour c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
@@ -600,10 +601,16 @@ void SdlPainter::paintCommands(const DisplayList& list, const SDL_FRect* area) {
 }
 
 void SdlPainter::endPaint() {
-  if (texts_.size() > kTextCacheLimit || textBytes_ > kTextCacheBytes) {
-    for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
-    texts_.clear();
-    textBytes_ = 0;
+  if (texts_.size() > kTextCacheLimit || static_cast<double>(textBytes_) > kTextCacheBytes * std::max(1.0, scale_ * scale_)) {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+      if (it->second.lastPaint >= paintNo_) {
+        ++it;
+        continue;
+      }
+      SDL_DestroyTexture(it->second.tex);
+      textBytes_ -= static_cast<std::size_t>(it->second.w) * static_cast<std::size_t>(it->second.h) * 4;
+      it = texts_.erase(it);
+    }
   }
   ++paintNo_;  // what this frame painted is now the most recent, and may go to make room later
 }
@@ -876,13 +883,14 @@ void SdlPainter::layText(const DrawCommand& c, const Place& place) {
     if (it == texts_.end()) {
       SDL_Surface* surf = TTF_RenderUTF8_Blended(f, lines[i].c_str(), sdl(c.colour));
       if (!surf) continue;
-      TextTex t{SDL_CreateTextureFromSurface(r_, surf), surf->w, surf->h};
+      TextTex t{SDL_CreateTextureFromSurface(r_, surf), surf->w, surf->h, 0};
       SDL_FreeSurface(surf);
       if (!t.tex) continue;
       SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
       it = texts_.emplace(key, t).first;
       textBytes_ += static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
     }
+    it->second.lastPaint = paintNo_;
     double w = it->second.w * unit * std::fabs(c.xscale), h = it->second.h * unit * std::fabs(c.yscale);
     double left = c.x;
     if (c.style.halign == HAlign::Centre) left -= w / 2;

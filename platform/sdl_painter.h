@@ -201,6 +201,7 @@ class SdlPainter : public Painter {
   struct TextTex {
     SDL_Texture* tex;
     int w, h;
+    std::uint64_t lastPaint = 0;
   };
   std::unordered_map<std::string, TextTex> texts_;
   std::size_t textBytes_ = 0;
