@@ -22,8 +22,11 @@ std::vector<const PictureInfo*> scenePictures(const GameApp& app, const std::str
     if (p && std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
   };
   add(def->backdrop);
-  for (const Placement& placed : def->actors)
+  for (const Placement& placed : def->actors) {
     if (const ActorTypeInfo* type = app.types().find(placed.type)) add(type->picture);
+    for (const auto& [name, value] : placed.setup)  // a set-up value naming a picture (piece=sprP72_1)
+      if (!value.isNumber) add(value.text);
+  }
   return out;
 }
 

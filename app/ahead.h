@@ -11,7 +11,8 @@ class GameApp;
 class SdlPainter;
 struct PictureInfo;
 
-// The pictures a scene starts with: its backdrop and what each placed actor shows when made.
+// The pictures a scene starts with: its backdrop, what each placed actor shows when made, and the
+// pictures its set-up values name.
 std::vector<const PictureInfo*> scenePictures(const GameApp& app, const std::string& scene);
 // The scenes that may come next from this one.
 std::vector<std::string> scenesAhead(GameApp& app, const std::string& scene);

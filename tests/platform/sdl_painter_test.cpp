@@ -11,10 +11,13 @@
 #include <fstream>
 #include <random>
 #include <set>
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
 
+#include "app/ahead.h"
+#include "core/game_values.h"
 #include "platform/sdl_backend.h"
 #include "support/test_game.h"
 
@@ -309,6 +312,49 @@ TEST(PaintChanges, GiveTheSamePixelsAsAWholePaint) {
     step("level select");
     step("level select, still");
   }
+}
+
+TEST_F(PainterTest, PicturesPreparedInTheBackgroundAreKeptAndNotMadeAgain) {
+  const PictureInfo* a = picture("sprA", 120, 80, "#2A9D8F");
+  const PictureInfo* b = picture("sprB", 60, 60, "#E76F51");
+  SdlPainter p(renderer_, fonts(), 1.0);
+  p.prepareInBackground({a, b, a});
+  DisplayList empty = listOf({});
+  for (int i = 0; i < 400 && p.counts().preparedAhead < 2; ++i) {
+    painted(p, empty);  // the frames go on meanwhile
+    SDL_Delay(5);
+  }
+  ASSERT_EQ(p.counts().preparedAhead, 2);
+  std::vector<std::uint8_t> ahead = painted(p, listOf({a, b}));
+  EXPECT_EQ(p.counts().rasterised, 2) << "made once, by the background thread";
+  SdlPainter plain(renderer_, fonts(), 1.0);
+  EXPECT_EQ(painted(plain, listOf({a, b})), ahead);
+  // A scale change while pictures wait is safe: they are dropped and made at the new scale.
+  const PictureInfo* c = picture("sprC", 300, 300, "#C9A227");
+  p.prepareInBackground({c});
+  p.setRasterScale(1.5);
+  painted(p, listOf({c}));
+  EXPECT_GE(p.pictureBytes(), std::size_t{450} * 450 * 4);
+}
+
+// What is made ready ahead: the scenes that may come next, and the pictures they start with.
+TEST(PicturesAhead, TheNextScenesAndThePicturesTheyStartWith) {
+  testing::TestGame g;
+  GameApp& app = g.app();
+  std::vector<const PictureInfo*> rotators = scenePictures(app, "rm72");
+  auto has = [&](const std::vector<const PictureInfo*>& v, const std::string& name) {
+    return std::any_of(v.begin(), v.end(), [&](const PictureInfo* p) { return p->name == name; });
+  };
+  EXPECT_TRUE(has(rotators, "sprL72Back"));
+  EXPECT_TRUE(has(rotators, "sprP72_16")) << "a picture named by a set-up value";
+  EXPECT_TRUE(scenePictures(app, "rmNoSuchScene").empty());
+  EXPECT_EQ(scenesAhead(app, "rm07"), (std::vector<std::string>{"rmKeyPad", "rmInterLevel"}));
+  g.enterLevel(90);
+  g.world().values<GameValues>().level = 91;  // the last level solved: the praise screen leads to the ending
+  EXPECT_EQ(scenesAhead(g.app(), "rmInterLevel"), (std::vector<std::string>{"rmEnding"}));
+  g.world().values<GameValues>().level = 12;
+  EXPECT_EQ(scenesAhead(g.app(), "rmInterLevel"), (std::vector<std::string>{"rm12"}));
+  EXPECT_TRUE(scenesAhead(g.app(), "rmKeyPad").empty());
 }
 
 TEST(StillFrame, ListsCompareEqualUntilSomethingDrawnChanges) {
