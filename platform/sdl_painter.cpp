@@ -320,9 +320,9 @@ void SdlPainter::prepareInBackground(const std::vector<const PictureInfo*>& pict
     if (p && !pictures_.count(p) && std::find(toPrepare_.begin(), toPrepare_.end(), p) == toPrepare_.end())
       toPrepare_.push_back(p);
   if (toPrepare_.empty()) return;
-  if (!worker_.joinable()) {
+  while (workers_.size() < 2) {
     stopWorker_ = false;
-    worker_ = std::thread([this] {
+    workers_.emplace_back([this] {
       std::unique_lock<std::mutex> lock(workMutex_);
       for (;;) {
         workReady_.wait(lock, [this] { return stopWorker_ || !toPrepare_.empty(); });
@@ -337,7 +337,7 @@ void SdlPainter::prepareInBackground(const std::vector<const PictureInfo*>& pict
       }
     });
   }
-  workReady_.notify_one();
+  workReady_.notify_all();
 }
 
 void SdlPainter::stopBackground() {
@@ -346,8 +346,9 @@ void SdlPainter::stopBackground() {
     stopWorker_ = true;
     toPrepare_.clear();
   }
-  workReady_.notify_one();
-  if (worker_.joinable()) worker_.join();
+  workReady_.notify_all();
+  for (std::thread& t : workers_) t.join();
+  workers_.clear();
   for (Prepared& p : prepared_) SDL_FreeSurface(p.pixels);
   prepared_.clear();
 }

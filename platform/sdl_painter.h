@@ -104,7 +104,7 @@ class SdlPainter : public Painter {
   // Makes ready the given pictures, turning SVGs into pixels on several threads; as many as fit
   // in the budget, dropping pictures not painted since they were made ready (for screenshots).
   void prepareAll(const std::vector<const PictureInfo*>& pictures, int threads);
-  // Makes the pictures ready on a thread of its own while the frames go on (the next scene's,
+  // Makes the pictures ready on two threads of their own while the frames go on (the next scene's,
   // while the player looks at this one); each is kept once ready, at the next paint. A picture
   // painted before it is ready is made then, as usual; nothing ever waits for the thread.
   void prepareInBackground(const std::vector<const PictureInfo*>& pictures);
@@ -191,7 +191,7 @@ class SdlPainter : public Painter {
     SDL_Surface* pixels;
     bool fromDisk;
   };
-  std::thread worker_;
+  std::vector<std::thread> workers_;
   std::mutex workMutex_;
   std::condition_variable workReady_;
   std::deque<const PictureInfo*> toPrepare_;  // guarded by workMutex_
