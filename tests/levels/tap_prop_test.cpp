@@ -46,7 +46,7 @@ TEST(TapProp, AFlashShowsTheOtherPictureForItsFramesAfterEachTap) {
 // A turned prop (level 37's temperature knob, its needle on the reading) keeps its turn in both
 // pictures: a tap lights it where it stands.
 TEST(TapProp, AnAngledPropShowsBothPicturesAtItsAngle) {
-  TestGame g;
+  testing::TestGame g;
   g.enterLevel(37);
   Actor* knob = g.world().find("objTapProp", 0);
   ASSERT_EQ(knob->pictureName(), "sprL37Knob");
