@@ -181,6 +181,7 @@ TEST_F(Level58, AChosenEndWearsARingUntilPairedAndAPressLetGoOnTheOtherEndJoins)
   g.play("tap objWord word=owl\nframes 1\n");
   EXPECT_TRUE(ringAround(owlCard)) << "a card chosen first is ringed too";
   g.play("tap objReset\nframes 1\n");
+  fox = w.find("objPicture", 3);  // the scene made its actors afresh
 
   // Press on the frog, the finger moves: the line follows it; let go on the frog's card.
   Actor* frog = w.find("objPicture", 0);
