@@ -20,7 +20,7 @@ PORT ?= 8000
 # playwright-core).
 TEST_PACKAGES += $(WEB_PACKAGES) chromium nodejs
 
-.PHONY: run test build bench shots picture deps test-deps fuzz clean format sanitize portcheck hints install uninstall \
+.PHONY: run test test-native build bench shots picture deps test-deps fuzz clean format sanitize portcheck hints install uninstall \
         web web-deps web-test-deps serve
 
 # Installs the missing packages of a list (as root), or prints the line that would.
@@ -50,15 +50,21 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	./$(BUILD)/korvane
 
-# The build folder is configured again so that it finds GoogleTest even when `make run` made it
-# before the test packages were there.
-test: test-deps web web-test-deps
+# Every check at once, each in its own build folder: the native build and its tests, the browser
+# libraries and the browser version, the sanitizer pass and the clang check (each part's output
+# is printed whole when it ends); then the browser test, which needs both builds. The build folder
+# is configured again so that it finds GoogleTest even when `make run` made it before the test
+# packages were there.
+test: test-deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_REQUIRE_TESTS=ON >/dev/null
-	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && KORVANE_WEB_TEST_REQUIRED=1 ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory -j 5 --output-sync=target test-native web web-test-deps sanitize portcheck
+	cd $(BUILD) && KORVANE_WEB_TEST_REQUIRED=1 ctest --output-on-failure -L web
 	@cat $(BUILD)/web-shots/figures.txt 2>/dev/null || true
-	$(MAKE) --no-print-directory sanitize
-	$(MAKE) --no-print-directory portcheck
+
+# The native build and every test but the browser's.
+test-native: test-deps
+	cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE web
 
 # The unit tests again under the address and undefined-behaviour sanitizers.
 sanitize: test-deps
@@ -67,8 +73,9 @@ sanitize: test-deps
 	cd $(BUILD)-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) -L unit
 
 # The browser build uses clang with libc++: every source must compile there too (the browser's own
-# platform/web_* files need Emscripten's headers; make web compiles them).
-portcheck: test-deps build
+# platform/web_* files need Emscripten's headers; make web compiles them). It needs only the
+# configured build folder (for settings.h), not the build.
+portcheck: test-deps $(BUILD)/CMakeCache.txt
 	@echo "Checking the sources with clang and libc++"
 	@ls engine/*.cpp platform/*.cpp core/*.cpp flow/*.cpp levels/*/*.cpp app/*.cpp | grep -v '^platform/web_' | xargs -P $(JOBS) -I{} \
 	  clang++ -std=c++20 -stdlib=libc++ -fsyntax-only -Wall -Wextra -Wpedantic -Werror -I. -I$(BUILD)/generated \

@@ -47,6 +47,8 @@ class GameApp {
   const std::string& contentDir() const { return contentDir_; }
   const std::string& saveDir() const { return saveDir_; }
   const SceneBook& scenes() const { return scenes_; }
+  const PictureBook& pictures() const { return pictures_; }
+  const ActorTypes& types() const { return types_; }
   bool typeRegistered(const std::string& type) const { return types_.find(type) != nullptr; }
 
  private:

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/ahead.h"
 #include "app/game_app.h"
 #include "app/script.h"
 #include "engine/content_error.h"
@@ -55,7 +56,7 @@ void usage(std::ostream& out) {
          "  --save-dir DIR      keep the save file and settings in DIR (default: the usual per-user folder)\n"
          "  --content DIR       read the game's content from DIR (default: $KORVANE_CONTENT, else the installed content)\n"
          "  --headless          run without a window (for --script and --shots)\n"
-         "  --script FILE       with --headless: play the commands in FILE (\"-\" reads them from standard input)\n"
+         "  --script FILE       play the commands in FILE (\"-\" reads them from standard input), headless or in the window\n"
          "  --shots DIR         with --headless: write a PNG of every scene into DIR\n"
          "  --answers           print the answer table, one rule a line, and exit\n"
          "  --write-hints FILE  write the hints page, made from the level entries, to FILE and exit\n"
@@ -133,8 +134,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  if ((!script.empty() || !shots.empty()) && !options.headless) {
-    std::cerr << "korvane: --script and --shots need --headless\n";
+  if (!shots.empty() && !options.headless) {
+    std::cerr << "korvane: --shots needs --headless\n";
     return 2;
   }
   // Screenshots start every scene, and starting a level writes the save record: unless a save
@@ -157,19 +158,30 @@ int main(int argc, char** argv) {
     } else {
       app.world().start(kFirstScene);
       if (!script.empty()) {
+        // Scripted play keeps the frame clock in the window too, so a script runs the same.
+        app.world().useFrameClock(true);
+        const std::string fonts = app.contentDir() + "/fonts";
+        auto play = [&](std::istream& in) {
+          return options.headless ? runScript(app, in, std::cout, std::cerr)
+                                  : runScriptInWindow(app, in, std::cout, std::cerr, fonts);
+        };
         if (script == "-") {
-          code = runScript(app, std::cin, std::cout, std::cerr);
+          code = play(std::cin);
         } else {
           std::ifstream in(script);
           if (!in) {
             std::cerr << "korvane: cannot read script '" << script << "'\n";
             code = 2;
           } else {
-            code = runScript(app, in, std::cout, std::cerr);
+            code = play(in);
           }
         }
       } else if (!options.headless) {
-        code = runWindow(app.world(), app.contentDir() + "/fonts");
+        PicturesAhead ahead;
+        code = runWindow(app.world(), app.contentDir() + "/fonts", [&](SdlPainter& painter) {
+          ahead.step(app, painter);
+          return true;
+        });
       }
     }
   } catch (const ContentError& e) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -12,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/ahead.h"
 #include "app/game_app.h"
 #include "core/game_values.h"
 #include "core/level_frame.h"
@@ -77,7 +81,11 @@ int wholeNumber(const std::string& s, const char* what) {
 
 class Runner {
  public:
-  Runner(GameApp& app, std::ostream& out) : app_(app), w_(app.world()), out_(out) {}
+  // `frame` runs one frame of the world (by default the world's own frame, without a window).
+  Runner(GameApp& app, std::ostream& out, std::function<void()> frame = {})
+      : app_(app), w_(app.world()), out_(out), frame_(std::move(frame)) {
+    if (!frame_) frame_ = [this] { w_.frame(); };
+  }
 
   void run(const std::vector<std::string>& a) {
     const std::string& c = a[0];
@@ -240,7 +248,7 @@ class Runner {
     return !s.empty() && *end == '\0';
   }
   void frames(int n) {
-    for (int i = 0; i < n && !w_.ended(); ++i) w_.frame();
+    for (int i = 0; i < n && !w_.ended(); ++i) frame_();
   }
   // A finger only reaches the scene: a tap on a point outside it (an actor moved off the scene,
   // such as a level button of another page) touches nothing, though the frames still pass.
@@ -351,12 +359,91 @@ class Runner {
   World& w_;
   std::ostream& out_;
   std::unique_ptr<Screenshooter> shooter_;
+  std::function<void()> frame_;
 };
+
+// The script and the window take turns: the script runs until it needs a frame, then waits while
+// the window runs that frame; so only one of them touches the world at any time.
+class Turns {
+ public:
+  // The script's side: one frame in the window; false once the window's loop has ended.
+  bool frame() {
+    std::unique_lock<std::mutex> lock(m_);
+    if (!closed_) {
+      scriptsTurn_ = false;
+      cv_.notify_all();
+      cv_.wait(lock, [this] { return scriptsTurn_; });
+    }
+    return !closed_;
+  }
+  void waitForTurn() {
+    std::unique_lock<std::mutex> lock(m_);
+    cv_.wait(lock, [this] { return scriptsTurn_; });
+  }
+  void finish() {
+    std::lock_guard<std::mutex> lock(m_);
+    finished_ = true;
+    scriptsTurn_ = false;
+    cv_.notify_all();
+  }
+  // The window's side, before each frame: the script runs until it asks for the frame (true) or
+  // ends (false).
+  bool beforeFrame() {
+    std::unique_lock<std::mutex> lock(m_);
+    scriptsTurn_ = true;
+    cv_.notify_all();
+    cv_.wait(lock, [this] { return !scriptsTurn_; });
+    return !finished_;
+  }
+  // The window's loop has ended: the script, should it still be waiting, stops.
+  void close() {
+    std::lock_guard<std::mutex> lock(m_);
+    closed_ = true;
+    scriptsTurn_ = true;
+    cv_.notify_all();
+  }
+
+ private:
+  std::mutex m_;
+  std::condition_variable cv_;
+  bool scriptsTurn_ = false, finished_ = false, closed_ = false;
+};
+
+int playLines(GameApp& app, Runner& runner, std::istream& script, std::ostream& err);
 
 }  // namespace
 
 int runScript(GameApp& app, std::istream& script, std::ostream& out, std::ostream& err) {
   Runner runner(app, out);
+  return playLines(app, runner, script, err);
+}
+
+int runScriptInWindow(GameApp& app, std::istream& script, std::ostream& out, std::ostream& err,
+                      const std::string& fontDir) {
+  Turns turns;
+  int code = 0;
+  std::thread player([&] {
+    turns.waitForTurn();
+    // The game ending ends the window's loop too; only a window closed otherwise stops the script.
+    Runner runner(app, out, [&] {
+      if (!turns.frame() && !app.world().ended()) throw ScriptError("the window closed");
+    });
+    code = playLines(app, runner, script, err);
+    turns.finish();
+  });
+  PicturesAhead ahead;  // as in play, so the script sees what a player sees
+  int window = runWindow(app.world(), fontDir, [&](SdlPainter& painter) {
+    ahead.step(app, painter);
+    return turns.beforeFrame();
+  });
+  turns.close();
+  player.join();
+  return window != 0 ? window : code;
+}
+
+namespace {
+
+int playLines(GameApp& app, Runner& runner, std::istream& script, std::ostream& err) {
   std::string line;
   int lineNo = 0;
   while (std::getline(script, line)) {
@@ -376,6 +463,8 @@ int runScript(GameApp& app, std::istream& script, std::ostream& out, std::ostrea
   }
   return 0;
 }
+
+}  // namespace
 
 int writeAllShots(GameApp& app, const std::string& folder, std::ostream& err) {
   std::error_code ec;

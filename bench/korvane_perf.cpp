@@ -7,7 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <time.h>
+
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -19,10 +23,13 @@
 #include <thread>
 #include <vector>
 
+#include "app/ahead.h"
 #include "app/game_app.h"
 #include "bench/bench_support.h"
 #include "platform/sdl_backend.h"
 #include "platform/sdl_painter.h"
+#include "platform/window_place.h"
+#include "core/save_keys.h"
 
 using namespace korvane;
 using bench::TempFolder;
@@ -127,13 +134,16 @@ double idlePercent(pid_t pid, double settle, double seconds) {
   return a < 0 || b < 0 ? -1 : (b - a) / seconds * 100;
 }
 
-long peakResidentKiB() {
+// A line of /proc/self/status in KiB: "VmHWM:" (the peak resident memory) or "VmRSS:" (now).
+long statusKiB(const std::string& field) {
   std::ifstream in("/proc/self/status");
   std::string line;
   while (std::getline(in, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    if (line.rfind(field, 0) == 0) return std::stol(line.substr(field.size()));
   return -1;
 }
+long peakResidentKiB() { return statusKiB("VmHWM:"); }
+long residentKiB() { return statusKiB("VmRSS:"); }
 
 std::string fmt(double v, const char* unit, int decimals = 1) {
   if (v < 0) return "failed";
@@ -228,13 +238,13 @@ void frame400() {
 struct Xvfb {
   pid_t pid = -1;
   std::string display;
-  Xvfb() {
+  explicit Xvfb(int w = 1280, int h = 800) {
     if (system("command -v Xvfb >/dev/null 2>&1") != 0) return;
     for (int n = 150 + static_cast<int>(getpid() % 50); n < 260; ++n) {
       std::string sock = "/tmp/.X11-unix/X" + std::to_string(n);
       if (access(sock.c_str(), F_OK) == 0) continue;
       display = ":" + std::to_string(n);
-      pid = spawn({"Xvfb", display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+      pid = spawn({"Xvfb", display, "-screen", "0", std::to_string(w) + "x" + std::to_string(h) + "x24", "-nolisten", "tcp"});
       for (int i = 0; i < 100 && access(sock.c_str(), F_OK) != 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
       if (access(sock.c_str(), F_OK) == 0) return;
@@ -251,132 +261,260 @@ struct Xvfb {
   }
 };
 
-void idleWindow() {
-  Xvfb x;
-  if (x.pid < 0) {
-    std::printf("window idle: skipped (Xvfb could not start)\n");
-    return;
-  }
-  const double settle = 3, span = 10;
-  auto gameWindow = [&](const std::string& scene, int level) {
-    TempFolder save, cache;
-    std::cout.flush();
-    pid_t pid = fork();
-    if (pid == 0) {
-      setenv("DISPLAY", x.display.c_str(), 1);
-      setenv("XDG_CACHE_HOME", cache.path().c_str(), 1);
-      unsetenv("SDL_VIDEODRIVER");
-      // Without a sound card SDL's dummy audio driver stands in, so the open mixer is counted too.
-      if (system("aplay -l 2>/dev/null | grep -q '^card'") != 0) setenv("SDL_AUDIODRIVER", "dummy", 1);
-      int null = open("/dev/null", O_WRONLY);
-      dup2(null, 2);
-      if (!initSdl(false)) _exit(1);
-      auto app = makeGame(save.path(), level, false);
-      app->world().start(scene);
-      runWindow(app->world(), kContent + "/fonts");
-      quitSdl();
-      _exit(0);
-    }
-    return idlePercent(pid, settle, span);
+// Milliseconds of CPU time so far: this thread's, or the whole process's.
+double cpuMs(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+double threadCpuMs() { return cpuMs(CLOCK_THREAD_CPUTIME_ID); }
+double processCpuMs() { return cpuMs(CLOCK_PROCESS_CPUTIME_ID); }
+
+// The game in a real window of w x h under the Xvfb, its pictures cached in cacheRoot, driven
+// frame by frame by `step` (the window's hook: false ends it). Runs in a child process.
+std::vector<double> inWindow(const Xvfb& x, int w, int h, const std::string& cacheRoot,
+                             const std::function<bool(GameApp&, std::vector<double>&)>& step) {
+  return inChild([&] {
+    setenv("DISPLAY", x.display.c_str(), 1);
+    setenv("XDG_CACHE_HOME", cacheRoot.c_str(), 1);
+    unsetenv("SDL_VIDEODRIVER");
+    // Without a sound card SDL's dummy audio driver stands in, so the open mixer is counted too.
+    if (system("aplay -l 2>/dev/null | grep -q '^card'") != 0) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, 2);
+    std::vector<double> out;
+    if (!initSdl(false)) return out;
+    TempFolder save;
+    auto app = makeGame(save.path(), 0, false);
+    WindowPlace place;
+    place.width = w, place.height = h, place.placed = true;
+    writeWindowPlace(app->world().settings(), place);
+    // As in play: the pictures of the scenes that may come next are made ready in the background.
+    PicturesAhead ahead;
+    runWindow(app->world(), kContent + "/fonts", [&](SdlPainter& painter) {
+      ahead.step(*app, painter);
+      return step(*app, out);
+    });
+    app.reset();
+    quitSdl();
+    return out;
+  });
+}
+
+// A player's walk through the game: each level, its keypad, back to the level, the praise
+// screen. Hands back, for each level, the main thread's time for the first two frames of each
+// of the four entries (level, keypad, return, praise), then the peak resident memory after
+// levels 15, 30, 45, 60, 75 and 90 and the resident memory then.
+constexpr int kWalkFields = 4;
+constexpr std::size_t steps() { return static_cast<std::size_t>(kLastLevel) * kWalkFields; }
+const int kCheckpoints[] = {15, 30, 45, 60, 75, 90};
+std::vector<double> walk(const Xvfb& x, int w, int h, const std::string& cacheRoot) {
+  struct Step {
+    std::string scene;
+    int frames;
   };
-  std::string disp = "DISPLAY=" + x.display;
-  double bare = idlePercent(spawn({kBare, "idle", kContent + "/pictures/sprStartBack.svg"}, {disp, "SDL_VIDEODRIVER"}),
-                            settle, span);
-  double start = gameWindow(kFirstScene, 0);
-  report({"window idle on the start screen (% of a core)", fmt(start, "%", 2), fmt(bare, "%", 2), ratio(start, bare),
-          "< 2 %", start >= 0 && start < 2});
-  double level = gameWindow("rm05", 5);
-  report({"window idle on level 5 (% of a core)", fmt(level, "%", 2), fmt(bare, "%", 2), ratio(level, bare), "< 2 %",
-          level >= 0 && level < 2});
-}
-
-// --- entering every scene in a window-sized painter, cold and warm -------------------------
-// The longest of the first five frames of each scene entry (the world's frame and the paint),
-// with the disk cache empty (cold) and then filled (warm, a fresh painter as at a new start).
-std::vector<double> sceneEntries(const std::string& cacheDir) {
-  initSdl(true);
-  TempFolder save;
-  auto app = makeGame(save.path(), 0);
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
-  double worst = 0, total = 0;
-  int scenes = 0;
-  std::string worstScene;
-  {
-    SdlPainter painter(r, kContent + "/fonts", 1.0);
-    painter.setDiskCache(cacheDir);
-    World& w = app->world();
-    w.fixSeed(1);
-    for (const auto& [name, def] : app->scenes().all()) {
-      w.start(name);
-      double longest = 0;
-      for (int f = 0; f < 5; ++f) {
-        auto t = Clock::now();
-        w.frame();
-        painter.paint(w.lastFrame());
-        SDL_RenderPresent(r);
-        longest = std::max(longest, msSince(t));
-      }
-      total += longest;
-      ++scenes;
-      worst = std::max(worst, longest);
-    }
+  std::vector<Step> steps;
+  for (int n = 1; n <= kLastLevel; ++n) {
+    // Half a second on the level and on the praise screen: a quick player.
+    steps.push_back({levelSceneName(n), 15});
+    steps.push_back({"rmKeyPad", 5});
+    steps.push_back({levelSceneName(n), 3});
+    steps.push_back({"rmInterLevel", 15});
   }
-  SDL_DestroyRenderer(r);
-  SDL_FreeSurface(target);
-  return {worst, total / std::max(scenes, 1)};
+  std::size_t at = 0;
+  int frame = -1;
+  double last = 0;
+  std::vector<double> entries(steps.size(), 0), memory;
+  return inWindow(x, w, h, cacheRoot, [=](GameApp& app, std::vector<double>& out) mutable {
+    double now = threadCpuMs();
+    if (frame == 0 || frame == 1) entries[at] = std::max(entries[at], now - last);  // that frame's work
+    if (frame == -1 || ++frame == steps[at].frames) {
+      if (frame != -1) {
+        int level = static_cast<int>(at / kWalkFields) + 1;
+        if (at % kWalkFields == kWalkFields - 1 && std::find(std::begin(kCheckpoints), std::end(kCheckpoints), level) != std::end(kCheckpoints)) {
+          memory.push_back(static_cast<double>(peakResidentKiB()) / 1024);
+          memory.push_back(static_cast<double>(residentKiB()) / 1024);
+        }
+        if (++at == steps.size()) {
+          out = entries;
+          out.insert(out.end(), memory.begin(), memory.end());
+          return false;
+        }
+      }
+      frame = 0;
+      if (steps[at].scene == "rmInterLevel") {  // solved: the record leads on to the next level
+        StoreGroup s(app.world().store());
+        s->writeNumber("CurrentLevel", static_cast<double>(at / kWalkFields) + 2);
+      }
+      last = threadCpuMs();
+      app.world().start(steps[at].scene);
+      return true;
+    }
+    last = now;
+    return true;
+  });
 }
 
-void sceneEntry() {
-  TempFolder cache;
-  std::vector<double> cold = inChild([&] { return sceneEntries(cache.path()); });
-  std::vector<double> warm = inChild([&] { return sceneEntries(cache.path()); });
-  if (cold.size() < 2 || warm.size() < 2) {
-    std::printf("scene entry: failed\n");
+// Every scene still in the window: hands back, scene by scene, the percent of a core used over
+// 45 frames after 15 to settle.
+std::vector<double> stillScenes(const Xvfb& x, const std::vector<std::string>& scenes, const std::string& cacheRoot) {
+  std::size_t at = 0;
+  int frame = -1;
+  double cpu = 0;
+  Clock::time_point wall;
+  std::vector<double> percents;
+  return inWindow(x, 800, 600, cacheRoot, [=](GameApp& app, std::vector<double>& out) mutable {
+    if (frame == 15) {
+      cpu = processCpuMs();
+      wall = Clock::now();
+    }
+    if (frame == 60) {
+      percents.push_back((processCpuMs() - cpu) / msSince(wall) * 100);
+      if (++at == scenes.size()) {
+        out = percents;
+        return false;
+      }
+      frame = -1;
+    }
+    if (frame == -1) app.world().start(scenes[at]);
+    ++frame;
+    return true;
+  });
+}
+
+double bareNumber(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+  int fd[2];
+  if (pipe(fd) != 0) return -1;
+  pid_t pid = spawn(args, env, fd[1]);
+  close(fd[1]);
+  char buf[64] = {};
+  ssize_t n = read(fd[0], buf, sizeof buf - 1);
+  close(fd[0]);
+  return waitFor(pid) == 0 && n > 0 ? std::atof(buf) : -1;
+}
+
+double median(std::vector<double> v) {
+  if (v.empty()) return -1;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+std::uintmax_t folderBytes(const std::string& folder, int& files) {
+  std::uintmax_t bytes = 0;
+  files = 0;
+  std::error_code ec;
+  for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file(ec)) bytes += it->file_size(ec), ++files;
+  return bytes;
+}
+
+// `small`: the walk at 800 x 600 only, for a quick look.
+void windowFigures(bool small) {
+  Xvfb x(2600, 1500);
+  if (x.pid < 0) {
+    std::printf("window: skipped (Xvfb could not start)\n");
     return;
   }
-  report({"longest scene entry, cold (mean " + fmt(cold[1], "ms") + ")", fmt(cold[0], "ms"), "-", "-",
-          "(figure only)", true});
-  report({"longest scene entry, warm (mean " + fmt(warm[1], "ms") + ")", fmt(warm[0], "ms"), "-", "-",
-          "<= 33 ms (one frame)", warm[0] <= kFrameMs});
-}
-
-// --- peak memory after visiting every scene --------------------------------------------------
-std::vector<double> visitEverything(double scale, std::size_t budget) {
-  initSdl(true);
-  TempFolder save;
-  auto app = makeGame(save.path(), 0);
-  int w = static_cast<int>(800 * scale), h = static_cast<int>(600 * scale);
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
-  SDL_RenderSetLogicalSize(r, 800, 600);
-  std::size_t most = 0;
-  {
-    SdlPainter painter(r, kContent + "/fonts", scale);
-    painter.setPictureBudget(budget);
-    World& world = app->world();
-    world.fixSeed(1);
-    for (const auto& [name, def] : app->scenes().all()) {
-      world.start(name);
-      for (int f = 0; f < 3; ++f) {
-        world.frame();
-        painter.paint(world.lastFrame());
-        SDL_RenderPresent(r);
-        most = std::max(most, painter.pictureBytes());
+  std::string disp = "DISPLAY=" + x.display;
+  const std::string backdrop = kContent + "/pictures/sprStartBack.svg";
+  TempFolder cache;  // one cache folder for every walk, as one player's machine has
+  const std::string pictures = cache.path() + "/Korvane/pictures";
+  struct Size {
+    int w, h;
+  };
+  bool first = true;
+  std::vector<Size> sizes = {Size{800, 600}, Size{1920, 1080}, Size{2560, 1440}};
+  if (small) sizes.resize(1);
+  for (Size z : sizes) {
+    std::string size = std::to_string(z.w) + " x " + std::to_string(z.h);
+    std::vector<double> v = walk(x, z.w, z.h, cache.path());
+    if (v.size() != steps() + 12) {
+      std::printf("walk at %s: failed\n", size.c_str());
+      continue;
+    }
+    double bareGl = bareNumber({kBare, "memory", backdrop, std::to_string(z.w), std::to_string(z.h)},
+                               {disp, "SDL_VIDEODRIVER"}) / 1024;
+    double bareSw = bareNumber({kBare, "memory", backdrop, std::to_string(z.w), std::to_string(z.h), "software"},
+                               {disp, "SDL_VIDEODRIVER"}) / 1024;
+    const double* mem = v.data() + steps();
+    double peak = mem[10];
+    std::string levels, resident;
+    for (int i = 0; i < 6; ++i) {
+      levels += (i ? " > " : "") + std::to_string(std::lround(mem[2 * i]));
+      resident += (i ? " > " : "") + std::to_string(std::lround(mem[2 * i + 1]));
+    }
+    std::printf("  (resident then: %s MiB)\n", resident.c_str());
+    // Bare SDL with its own renderer (a GL one under Xvfb) is the window a player would otherwise
+    // get; with the software renderer, as the game now paints, it is the floor of any window.
+    report({"peak memory after every scene, " + size + " window (" + ratio(peak, bareSw) + " x bare sw)",
+            fmt(peak, "MiB", 0), fmt(bareGl, "MiB", 0) + " / sw " + fmt(bareSw, "MiB", 0), ratio(peak, bareGl),
+            "<= 1.3 x bare SDL", peak > 0 && bareGl > 0 && peak <= 1.3 * bareGl});
+    report({"  peak after levels 15 30 45 60 75 90: " + levels + " MiB", fmt(mem[10], "MiB", 0), "-",
+            ratio(mem[10], mem[0]), "after 90 <= 1.1 x after 15", mem[10] <= 1.1 * mem[0]});
+    int files = 0;
+    std::uintmax_t bytes = folderBytes(pictures, files);
+    report({"  picture disk cache after this walk (" + std::to_string(files) + " files)",
+            fmt(static_cast<double>(bytes) / 1e6, "MB"), "-", "-", "<= 64 MB", bytes <= kDiskCacheCap});
+    // The entries: the first walk is cold (empty disk cache), and so is each later size's, whose
+    // raster scale has no files yet.
+    std::vector<std::pair<double, int>> levelEntries;
+    std::vector<double> all, keypad, praiseToNext;
+    for (int n = 1; n <= kLastLevel; ++n) {
+      const double* e = v.data() + (n - 1) * kWalkFields;
+      levelEntries.push_back({e[0], n});
+      all.insert(all.end(), e, e + kWalkFields);
+      keypad.push_back(e[1]);
+      if (n > 1) praiseToNext.push_back(e[0]);  // level n entered from level n-1's praise screen
+    }
+    std::sort(levelEntries.rbegin(), levelEntries.rend());
+    std::string worst;
+    for (int i = 0; i < 5; ++i) worst += (i ? ", " : "") + std::to_string(levelEntries[static_cast<std::size_t>(i)].second);
+    report({"  level entry cold, worst (levels " + worst + "; median " + fmt(median(all), "ms") + ")",
+            fmt(levelEntries[0].first, "ms"), "-", "-", "(figure only)", true});
+    double worstNext = *std::max_element(praiseToNext.begin(), praiseToNext.end());
+    double worstKeypad = *std::max_element(keypad.begin(), keypad.end());
+    report({"  praise screen to next level, cold, worst", fmt(worstNext, "ms"), "-", "-", "<= 33 ms (one frame)",
+            worstNext <= kFrameMs});
+    report({"  keypad entry, cold, worst (median " + fmt(median(keypad), "ms") + ")", fmt(worstKeypad, "ms"), "-", "-",
+            "<= 33 ms (one frame)", worstKeypad <= kFrameMs});
+    if (first && !small) {
+      std::vector<double> warm = walk(x, z.w, z.h, cache.path());
+      if (warm.size() == steps() + 12) {
+        double worstWarm = *std::max_element(warm.begin(), warm.begin() + static_cast<std::ptrdiff_t>(steps()));
+        std::vector<double> w(warm.begin(), warm.begin() + static_cast<std::ptrdiff_t>(steps()));
+        report({"  any entry, warm (disk cache filled), worst (median " + fmt(median(w), "ms") + ")", fmt(worstWarm, "ms"),
+                "-", "-", "<= 33 ms (one frame)", worstWarm <= kFrameMs});
       }
+      double bareSvg = median({bareNumber({kBare, "svg", backdrop}), bareNumber({kBare, "svg", backdrop}),
+                               bareNumber({kBare, "svg", backdrop})});
+      report({"  bare SDL turning a backdrop SVG into a texture", "-", fmt(bareSvg, "ms"), "-", "(figure only)", true});
+      first = false;
     }
   }
-  return {static_cast<double>(peakResidentKiB()) / 1024, static_cast<double>(most) / (1 << 20)};
-}
-
-void peakMemory() {
-  for (double scale : {1.0, 2.5}) {
-    std::vector<double> v = inChild([&] { return visitEverything(scale, kDefaultPictureBudget); });
-    if (v.size() < 2) continue;
-    char what[96];
-    std::snprintf(what, sizeof what, "peak memory, every scene at scale %.1f (pictures %.0f MiB)", scale, v[1]);
-    report({what, fmt(v[0], "MiB", 0), "-", "-", "< 120 MiB", v[0] < 120});
+  if (small) return;
+  // Every scene still in the window.
+  TempFolder save;
+  std::vector<std::string> scenes;
+  {
+    initSdl(true);
+    auto app = makeGame(save.path(), 0);
+    for (const auto& [name, def] : app->scenes().all()) scenes.push_back(name);
   }
+  std::vector<double> still = stillScenes(x, scenes, cache.path());
+  double bareIdle = idlePercent(spawn({kBare, "idle", backdrop}, {disp, "SDL_VIDEODRIVER"}), 3, 10);
+  double bareRepaint = idlePercent(spawn({kBare, "repaint", backdrop}, {disp, "SDL_VIDEODRIVER"}), 3, 10);
+  if (still.size() != scenes.size()) {
+    std::printf("still window: failed\n");
+    return;
+  }
+  std::size_t worst = static_cast<std::size_t>(std::max_element(still.begin(), still.end()) - still.begin());
+  double level42 = -1;
+  for (std::size_t i = 0; i < scenes.size(); ++i)
+    if (scenes[i] == levelSceneName(42)) level42 = still[i];
+  report({"still window, every scene, worst (" + scenes[worst] + "; median " + fmt(median(still), "%", 2) + ")",
+          fmt(still[worst], "%", 2), fmt(bareIdle, "%", 2), ratio(still[worst], bareIdle), "< 2 %", still[worst] < 2});
+  report({"still window, level 42 (bouncing balls)", fmt(level42, "%", 2), fmt(bareRepaint, "%", 2) + " (full 30 fps)",
+          ratio(level42, bareRepaint), "< 2 %", level42 >= 0 && level42 < 2});
 }
 
 // --- start-up to a first frame written as PNG ------------------------------------------------
@@ -413,9 +551,8 @@ int main(int argc, char** argv) {
   auto want = [&](const char* name) { return only.empty() || std::find(only.begin(), only.end(), name) != only.end(); };
   std::printf("Korvane performance report (each in a child process of its own)\n");
   if (want("frame400")) frame400();
-  if (want("idle")) idleWindow();
-  if (want("entry")) sceneEntry();
-  if (want("memory")) peakMemory();
+  if (want("window")) windowFigures(false);
+  if (std::find(only.begin(), only.end(), "walk") != only.end()) windowFigures(true);
   if (want("startup")) startup();
   if (want("shots")) shots();
   int missed = 0;

@@ -40,6 +40,8 @@ inline constexpr const char* kSwitch = "switch";  // a switch or toggle flipped
 inline constexpr const char* kPlace = "place";    // a piece placed or moved
 inline constexpr const char* kUnmute = "unmute";  // the sound switched back on
 inline constexpr const char* kLocked = "locked";  // a locked level tile tapped
+// The fairground bulbs of level 41, each its own note (bulb 1 to 5 at index 0 to 4).
+inline constexpr const char* kBulbNotes[5] = {"bulb1", "bulb2", "bulb3", "bulb4", "bulb5"};
 }  // namespace sound
 
 // Plays a sound unless the player has muted the game. Never waits.

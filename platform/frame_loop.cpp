@@ -95,7 +95,11 @@ constexpr int kEdgeDepth = 4, kEdgeSteps = 24;
 
 }  // namespace
 
-FrameScreen::FrameScreen(SDL_Renderer* renderer, SdlPainter& painter) : r_(renderer), painter_(painter) {}
+FrameScreen::FrameScreen(SDL_Renderer* renderer, SdlPainter& painter, SDL_Window* window)
+    : r_(renderer), painter_(painter), window_(window) {
+  SDL_RendererInfo info{};
+  partial_ = window_ && SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 FrameScreen::~FrameScreen() { dropBars(); }
 
@@ -137,25 +141,42 @@ bool FrameScreen::paint(const World& world) {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(r_, &ow, &oh);
   if (ow <= 0 || oh <= 0 || sw_ <= 0 || sh_ <= 0) return false;
-  // Pictures are rasterised at the window's scale, in half steps, so a large window stays sharp.
-  const double scale = std::min(static_cast<double>(ow) / sw_, static_cast<double>(oh) / sh_);
-  const double raster = std::max(1.0, std::min(3.0, std::ceil(scale * 2) / 2));
-  if (raster != painter_.rasterScale()) {
+  // Pictures are made at the renderer's own scale, so they are copied pixel for pixel; at a new
+  // scale they are made anew once the window has kept its size for a few frames (not at every
+  // step of a drag), until then stretched.
+  const double raster = rasterScaleFor(r_);
+  unsettled_ = raster == painter_.rasterScale() ? 0 : unsettled_ + 1;
+  if (unsettled_ > 0 && (unsettled_ >= kSettleFrames || painted_.commands.empty())) {
     painter_.setRasterScale(raster);
+    unsettled_ = 0;
     repaint_ = true;
   }
   if (!repaint_ && list == painted_) return false;  // a still screen is painted once
   const bool newEdges = repaint_ || list.backdrop != painted_.backdrop || list.width != painted_.width ||
                         list.height != painted_.height || list.backdropXScale != painted_.backdropXScale ||
                         list.backdropYScale != painted_.backdropYScale;
-  painter_.paint(list);
   const SDL_Rect scene = sceneRect(ow, oh, sw_, sh_);
-  if (scene.w < ow || scene.h < oh) {
+  const bool bars = scene.w < ow || scene.h < oh;
+  auto paintTheBars = [&] {
     SDL_RenderSetLogicalSize(r_, 0, 0);  // the whole output, in its own pixels
     paintBars(scene, ow, oh, newEdges);
     SDL_RenderSetLogicalSize(r_, sw_, sh_);
+  };
+  if (partial_) {
+    painter_.setPictureBudget(windowPictureBudget(painter_.rasterScale()));
+    painter_.paintChanges(repaint_ ? nullptr : &painted_, list, areas_);
+    // A whole paint clears the window: the bars are painted again and the whole window shown.
+    bool whole = false;
+    for (const SDL_Rect& a : areas_) whole = whole || (a.w >= ow && a.h >= oh);
+    if (whole && bars) paintTheBars();
+    SDL_RenderFlush(r_);
+    if (whole) SDL_UpdateWindowSurface(window_);
+    else if (!areas_.empty()) SDL_UpdateWindowSurfaceRects(window_, areas_.data(), static_cast<int>(areas_.size()));
+  } else {
+    painter_.paint(list);
+    if (bars) paintTheBars();
+    SDL_RenderPresent(r_);
   }
-  SDL_RenderPresent(r_);
   painted_ = list;
   repaint_ = false;
   ++paints_;

@@ -6,6 +6,8 @@
 // window opens, fullscreen and the loop's sleep; the page's animation frames and history.
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/actor.h"
 #include "engine/display_list.h"
 
@@ -38,7 +40,9 @@ class FramePacer {
 // The world's frames on a renderer: input in scene points, and painting that skips still frames.
 class FrameScreen {
  public:
-  FrameScreen(SDL_Renderer* renderer, SdlPainter& painter);
+  // With a window, a software renderer on the window's own pixels paints and presents only what
+  // changed between two frames; any other renderer paints and presents the whole frame.
+  FrameScreen(SDL_Renderer* renderer, SdlPainter& painter, SDL_Window* window = nullptr);
   ~FrameScreen();
   FrameScreen(const FrameScreen&) = delete;
   FrameScreen& operator=(const FrameScreen&) = delete;
@@ -62,10 +66,15 @@ class FrameScreen {
 
   SDL_Renderer* r_;
   SdlPainter& painter_;
+  SDL_Window* window_;
+  bool partial_ = false;  // the renderer paints into the window's own pixels
+  int unsettled_ = 0;     // frames the window's scale has differed from the pictures' 
   int sw_ = 0, sh_ = 0;
   DisplayList painted_;
   bool repaint_ = true;
   long paints_ = 0;
+  std::vector<SDL_Rect> areas_;  // what the last partial paint changed
+  static constexpr int kSettleFrames = 8;
   SDL_Texture* edges_[2] = {nullptr, nullptr};  // left/top and right/bottom edge colours
   bool edgesAcross_ = false;                     // the bars are beside the scene (else above and below)
 };

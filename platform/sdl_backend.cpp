@@ -312,13 +312,16 @@ bool windowEvent(World& world, SDL_Window* window, WindowPlace& place, FrameScre
 
 }  // namespace
 
-int runWindow(World& world, const std::string& fontDir) {
+int runWindow(World& world, const std::string& fontDir, const std::function<bool(SdlPainter&)>& beforeFrame) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   WindowPlace place;
   SDL_Window* window = openWindow(world, place);
   if (!window) return 1;
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  // The software renderer on the window's own pixels (no GPU texture in between, no GPU driver
+  // in memory): a frame paints and presents only what changed.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) {
     std::cerr << "korvane: no renderer: " << SDL_GetError() << "\n";
     SDL_DestroyWindow(window);
@@ -329,13 +332,14 @@ int runWindow(World& world, const std::string& fontDir) {
     // Pictures turned into pixels once are read back from the user's cache folder on later
     // visits and runs, so entering a scene costs no more than a frame.
     painter.setDiskCache(defaultPictureCacheDir());
-    FrameScreen screen(renderer, painter);
+    FrameScreen screen(renderer, painter, window);
     FramePacer pacer(frameClockMs());
     while (!world.ended()) {
       screen.fit(world);
       SDL_Event ev;
       while (SDL_PollEvent(&ev))
         if (!windowEvent(world, window, place, screen, ev)) screen.handle(world, ev);
+      if (beforeFrame && !beforeFrame(painter)) break;
       world.frame();
       if (world.ended()) break;
       screen.paint(world);

@@ -1,5 +1,6 @@
 #pragma once
 // The SDL side of the game: the real window with its frame loop, and headless screenshots.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ class Screenshooter {
 // (its frame body is platform/frame_loop.h, shared with the browser page). The window opens where
 // it was left, at least kMinWindowWidth x kMinWindowHeight; the scene is scaled into it, the bars
 // beside it carrying its edges; F11 toggles fullscreen.
-int runWindow(World& world, const std::string& fontDir);
+// With a hook, the hook runs before each frame with the window's painter (to prepare pictures
+// ahead, or to play a script) and ends the loop by returning false.
+int runWindow(World& world, const std::string& fontDir, const std::function<bool(SdlPainter&)>& beforeFrame = {});
 
 }  // namespace korvane

@@ -18,6 +18,9 @@
 #include <sstream>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "engine/content_error.h"
 
 namespace korvane {
@@ -25,8 +28,9 @@ namespace korvane {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr std::size_t kTextCacheLimit = 1024;
-constexpr std::size_t kTextCacheBytes = std::size_t{4} << 20;  // text lines grow with the raster scale
+// Text lines kept: past either figure, those not drawn in the frame being painted go.
+constexpr std::size_t kTextCacheLimit = 256;
+constexpr double kTextCacheBytes = 1 << 20;  // a unit of raster scale squared: text grows with the scale
 
 SDL_Color sdl(Colour c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
@@ -37,7 +41,9 @@ std::string readFile(const std::string& path) {
   return ss.str();
 }
 
-// The SVG text with its root width and height multiplied, so nanosvg rasterises it larger.
+// The SVG text with its root width and height multiplied, so nanosvg rasterises it larger. The
+// size is the one the renderer gives the picture at that scale (single precision, cut to whole
+// pixels), so it is copied pixel for pixel, never stretched.
 std::string scaledSvg(const std::string& svg, const PictureInfo& p, double k) {
   if (k == 1) return svg;
   std::size_t open = svg.find("<svg");
@@ -52,14 +58,14 @@ std::string scaledSvg(const std::string& svg, const PictureInfo& p, double k) {
         char quote = tag[q];
         std::size_t end = tag.find(quote, q + 1);
         if (end == std::string::npos) return;
-        tag.replace(q + 1, end - q - 1, std::to_string(static_cast<int>(std::lround(value))));
+        tag.replace(q + 1, end - q - 1, std::to_string(std::max(1, static_cast<int>(value))));
         return;
       }
       pos += name.size();
     }
   };
-  replaceAttr("width", p.width * k);
-  replaceAttr("height", p.height * k);
+  replaceAttr("width", static_cast<float>(p.width) * static_cast<float>(k));
+  replaceAttr("height", static_cast<float>(p.height) * static_cast<float>(k));
   if (tag.find("viewBox") == std::string::npos)
     tag += " viewBox=\"0 0 " + std::to_string(p.width) + " " + std::to_string(p.height) + "\"";
   return svg.substr(0, open) + tag + svg.substr(close);
@@ -145,7 +151,85 @@ std::string readCacheFile(const std::string& path, std::uint64_t key, const Pict
   return {};
 }
 
+// The raster scale (in hundredths) of a cache file's name, NAME@SCALE.px or a write left over as
+// NAME@SCALE.px.tmpN; -1 for a name that is not the cache's.
+int cacheFileScale(const std::string& name, bool& leftover) {
+  std::size_t at = name.rfind('@');
+  std::size_t px = name.find(".px", at == std::string::npos ? 0 : at);
+  if (at == std::string::npos || at == 0 || px == std::string::npos || px == at + 1) return -1;
+  for (std::size_t i = at + 1; i < px; ++i)
+    if (!std::isdigit(static_cast<unsigned char>(name[i]))) return -1;
+  leftover = name.size() != px + 3;
+  if (leftover && name.compare(px + 3, 4, ".tmp") != 0) return -1;
+  return px - at - 1 > 6 ? -1 : std::stoi(name.substr(at + 1, px - at - 1));
+}
+
 }  // namespace
+
+CacheTrim trimPictureCache(const std::string& folder, std::uintmax_t cap, double scale, std::chrono::seconds unusedAge) {
+  namespace fs = std::filesystem;
+  struct File {
+    fs::path path;
+    std::uintmax_t bytes;
+    fs::file_time_type used;
+    int scale;
+  };
+  CacheTrim out;
+  std::vector<File> files;
+  std::map<int, fs::file_time_type> newest;  // by scale: when a file of it was last used
+  const fs::file_time_type now = fs::file_time_type::clock::now();
+  std::error_code ec;
+  std::vector<fs::path> gone;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    bool leftover = false;
+    int s = cacheFileScale(it->path().filename().string(), leftover);
+    std::error_code e;
+    if (s < 0 || !fs::is_regular_file(it->symlink_status(e))) continue;  // not ours: left alone
+    std::uintmax_t bytes = it->file_size(e);
+    fs::file_time_type used = it->last_write_time(e);
+    if (e) continue;
+    // A write left by a game that stopped halfway; one still being written is newer than an hour.
+    if (leftover) {
+      if (now - used > std::chrono::hours(1)) gone.push_back(it->path());
+      continue;
+    }
+    files.push_back({it->path(), bytes, used, s});
+    out.bytes += bytes;
+    auto [n, fresh] = newest.emplace(s, used);
+    if (!fresh && used > n->second) n->second = used;
+  }
+  for (const fs::path& p : gone) out.removed += fs::remove(p, ec);
+  if (out.bytes <= cap) return out;
+  auto remove = [&](const File& f) {
+    if (fs::remove(f.path, ec)) ++out.removed;
+    out.bytes -= std::min(out.bytes, f.bytes);
+  };
+  const int current = static_cast<int>(std::lround(scale * 100));
+  std::vector<File> keep;
+  for (const File& f : files) {
+    if (f.scale != current && now - newest[f.scale] > unusedAge)
+      remove(f);
+    else
+      keep.push_back(f);
+  }
+  std::sort(keep.begin(), keep.end(), [](const File& a, const File& b) { return a.used < b.used; });
+  const std::uintmax_t goal = cap / 4 * 3;
+  for (const File& f : keep) {
+    if (out.bytes <= goal) break;
+    remove(f);
+  }
+  return out;
+}
+
+void notePictureUsed(const std::string& file) {
+  utimensat(AT_FDCWD, file.c_str(), nullptr, AT_SYMLINK_NOFOLLOW);
+}
+
+double rasterScaleFor(SDL_Renderer* renderer) {
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  return std::clamp(static_cast<double>(std::min(sx, sy)), kMinRasterScale, kMaxRasterScale);
+}
 
 std::string defaultPictureCacheDir() {
   const char* xdg = std::getenv("XDG_CACHE_HOME");
@@ -289,9 +373,71 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::string& fontDir, doubl
 }
 
 SdlPainter::~SdlPainter() {
+  stopBackground();
   dropCaches();
   for (auto& [name, f] : fonts_)
     for (auto& [size, font] : f.opened) TTF_CloseFont(font);
+}
+
+void SdlPainter::prepareInBackground(const std::vector<const PictureInfo*>& pictures) {
+  std::lock_guard<std::mutex> lock(workMutex_);
+  for (const PictureInfo* p : pictures)
+    if (p && !pictures_.count(p) && std::find(toPrepare_.begin(), toPrepare_.end(), p) == toPrepare_.end())
+      toPrepare_.push_back(p);
+  if (toPrepare_.empty()) return;
+  while (workers_.size() < 2) {
+    stopWorker_ = false;
+    workers_.emplace_back([this] {
+      std::unique_lock<std::mutex> lock(workMutex_);
+      for (;;) {
+        workReady_.wait(lock, [this] { return stopWorker_ || !toPrepare_.empty(); });
+        if (stopWorker_) return;
+        const PictureInfo* p = toPrepare_.front();
+        toPrepare_.pop_front();
+        lock.unlock();
+        bool fromDisk = false;
+        SDL_Surface* s = loadPicture(*p, fromDisk);  // reads the scale and the folder, which stay while it runs
+        lock.lock();
+        prepared_.push_back({p, s, fromDisk});
+      }
+    });
+  }
+  workReady_.notify_all();
+}
+
+void SdlPainter::stopBackground() {
+  {
+    std::lock_guard<std::mutex> lock(workMutex_);
+    stopWorker_ = true;
+    toPrepare_.clear();
+  }
+  workReady_.notify_all();
+  for (std::thread& t : workers_) t.join();
+  workers_.clear();
+  for (Prepared& p : prepared_) SDL_FreeSurface(p.pixels);
+  prepared_.clear();
+}
+
+void SdlPainter::adoptPrepared() {
+  std::vector<Prepared> ready;
+  {
+    std::lock_guard<std::mutex> lock(workMutex_);
+    if (prepared_.empty()) return;
+    ready.swap(prepared_);
+  }
+  for (Prepared& p : ready) {
+    std::size_t bytes = p.pixels ? static_cast<std::size_t>(p.pixels->w) * static_cast<std::size_t>(p.pixels->h) * 4 : 0;
+    if (pictures_.count(p.picture) || !makeRoom(bytes)) {
+      SDL_FreeSurface(p.pixels);  // made meanwhile, or no room: made again when painted
+      continue;
+    }
+    ++counts_.preparedAhead;
+    // Kept as if painted a frame ago, so that it may go to make room before anything on screen.
+    std::uint64_t now = paintNo_;
+    paintNo_ = now > 1 ? now - 1 : now;
+    addPicture(p.picture, p.pixels, p.fromDisk);
+    paintNo_ = now;
+  }
 }
 
 void SdlPainter::dropCaches() {
@@ -306,8 +452,27 @@ void SdlPainter::dropCaches() {
 
 void SdlPainter::setRasterScale(double scale) {
   if (scale == scale_) return;
+  stopBackground();
   dropCaches();
   scale_ = scale;
+  if (!diskCache_.empty()) setDiskCache(diskCache_, diskCap_);  // the scale in use is kept first
+}
+
+void SdlPainter::setDiskCache(const std::string& folder, std::uintmax_t cap) {
+  if (folder != diskCache_) stopBackground();
+  diskCache_ = folder;
+  diskCap_ = cap;
+  diskWritten_ = 0;
+  diskBytes_ = 0;
+  if (folder.empty()) return;
+  CacheTrim t = trimPictureCache(folder, cap, scale_);
+  diskBytes_ = t.bytes;
+  counts_.trimmed += t.removed;
+}
+
+void SdlPainter::keepDiskCap() {
+  if (diskCache_.empty() || diskBytes_ + diskWritten_ <= diskCap_) return;
+  setDiskCache(diskCache_, diskCap_);
 }
 
 TTF_Font* SdlPainter::font(const std::string& name, double factor, int& rasterSize, int& pixelSize) {
@@ -337,6 +502,7 @@ SDL_Surface* SdlPainter::loadPicture(const PictureInfo& p, bool& fromDisk) const
         if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)) {
           if (s->pitch == w * 4 && decodePixels(data.substr(kCacheHeader), w, h, static_cast<std::uint8_t*>(s->pixels))) {
             fromDisk = true;
+            notePictureUsed(cached);
             return s;
           }
           SDL_FreeSurface(s);
@@ -368,6 +534,7 @@ SDL_Surface* SdlPainter::loadPicture(const PictureInfo& p, bool& fromDisk) const
       out.write(data.data(), static_cast<std::streamsize>(data.size()));
       out.close();
       if (out) std::filesystem::rename(tmp, cached, ec);
+      if (out && !ec) diskWritten_ += data.size();
     }
     std::filesystem::remove(tmp, ec);
   }
@@ -403,6 +570,7 @@ SDL_Texture* SdlPainter::addPicture(const PictureInfo* p, SDL_Surface* s, bool f
   pictures_[p] = t;
   pictureBytes_ += t.bytes;
   keepBudget();
+  keepDiskCap();
   return t.tex;
 }
 
@@ -456,9 +624,15 @@ void SdlPainter::prepareAll(const std::vector<const PictureInfo*>& pictures, int
 
 
 void SdlPainter::paint(const DisplayList& list) {
+  adoptPrepared();
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(r_, list.clear.r, list.clear.g, list.clear.b, 255);
   SDL_RenderClear(r_);
+  paintCommands(list, nullptr);
+  endPaint();
+}
+
+void SdlPainter::paintCommands(const DisplayList& list, const SDL_FRect* area) {
   if (list.backdrop) {
     DrawCommand b;
     b.picture = list.backdrop;
@@ -474,6 +648,14 @@ void SdlPainter::paint(const DisplayList& list) {
     }
   }
   for (const DrawCommand& c : list.commands) {
+    if (area) {  // only what reaches the area is drawn; the rest of a picture still counts as painted
+      Box b = bounds(c, false);
+      if (b.x1 <= area->x || b.y1 <= area->y || b.x0 >= area->x + area->w || b.y0 >= area->y + area->h) {
+        if (c.kind == DrawCommand::Kind::Picture)
+          if (auto it = pictures_.find(c.picture); it != pictures_.end()) it->second.lastPaint = paintNo_;
+        continue;
+      }
+    }
     switch (c.kind) {
       case DrawCommand::Kind::Picture: drawPicture(c); break;
       case DrawCommand::Kind::Text: drawText(c); break;
@@ -482,25 +664,244 @@ void SdlPainter::paint(const DisplayList& list) {
       case DrawCommand::Kind::Rect: drawRect(c); break;
     }
   }
-  if (texts_.size() > kTextCacheLimit || textBytes_ > kTextCacheBytes) {
-    for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
-    texts_.clear();
-    textBytes_ = 0;
+}
+
+void SdlPainter::endPaint() {
+  if (texts_.size() > kTextCacheLimit || static_cast<double>(textBytes_) > kTextCacheBytes * std::max(1.0, scale_ * scale_)) {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+      if (it->second.lastPaint >= paintNo_) {
+        ++it;
+        continue;
+      }
+      SDL_DestroyTexture(it->second.tex);
+      textBytes_ -= static_cast<std::size_t>(it->second.w) * static_cast<std::size_t>(it->second.h) * 4;
+      it = texts_.erase(it);
+    }
   }
   ++paintNo_;  // what this frame painted is now the most recent, and may go to make room later
 }
 
-void SdlPainter::drawPicture(const DrawCommand& c) {
-  SDL_Texture* tex = pictureTexture(c.picture);
-  if (!tex) return;
+namespace {
+
+// Where a picture lands in scene units, and its turning point within that rectangle.
+SDL_FRect pictureRect(const DrawCommand& c, SDL_FPoint& centre) {
   const PictureInfo& p = *c.picture;
   double ax = std::fabs(c.xscale), ay = std::fabs(c.yscale);
   // With a mirrored axis the reference point is measured from the other edge.
   double ox = (c.xscale < 0 ? p.width - p.originX : p.originX) * ax;
   double oy = (c.yscale < 0 ? p.height - p.originY : p.originY) * ay;
-  SDL_FRect dst{static_cast<float>(c.x - ox), static_cast<float>(c.y - oy), static_cast<float>(p.width * ax),
-                static_cast<float>(p.height * ay)};
-  SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
+  centre = SDL_FPoint{static_cast<float>(ox), static_cast<float>(oy)};
+  return SDL_FRect{static_cast<float>(c.x - ox), static_cast<float>(c.y - oy), static_cast<float>(p.width * ax),
+                   static_cast<float>(p.height * ay)};
+}
+
+}  // namespace
+
+SdlPainter::Box SdlPainter::bounds(const DrawCommand& c, bool make) {
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(r_, &sx, &sy);
+  Box b;
+  auto add = [&b](float x, float y) {
+    b.x0 = std::min(b.x0, x), b.y0 = std::min(b.y0, y), b.x1 = std::max(b.x1, x), b.y1 = std::max(b.y1, y);
+  };
+  auto start = [&b](float x, float y) { b.x0 = b.x1 = x, b.y0 = b.y1 = y; };
+  switch (c.kind) {
+    case DrawCommand::Kind::Picture: {
+      if (!c.picture) return b;
+      SDL_FPoint centre;
+      SDL_FRect d = pictureRect(c, centre);
+      if (c.angle == 0) {
+        start(d.x, d.y);
+        add(d.x + d.w, d.y + d.h);
+      } else {  // turned about its reference point: within the circle through its farthest corner
+        float cx = d.x + centre.x, cy = d.y + centre.y;
+        float r = std::max(std::hypot(std::max(centre.x, d.w - centre.x), std::max(centre.y, d.h - centre.y)), 0.0f);
+        start(cx - r, cy - r);
+        add(cx + r, cy + r);
+      }
+      b.exact = c.angle == 0 && c.xscale > 0 && c.yscale > 0;
+      if (b.exact) {
+        auto it = pictures_.find(c.picture);
+        SDL_Texture* tex = it != pictures_.end() ? it->second.tex : make ? pictureTexture(c.picture) : nullptr;
+        int tw = 0, th = 0;
+        b.exact = tex && SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) == 0 &&
+                  static_cast<int>(d.w * sx) == tw && static_cast<int>(d.h * sy) == th;
+      }
+      return b;
+    }
+    case DrawCommand::Kind::Text: {
+      bool any = false;
+      layText(c, [&](SDL_Texture* tex, const SDL_FRect& d) {
+        if (!any) start(d.x, d.y);
+        any = true;
+        add(d.x, d.y);
+        add(d.x + d.w, d.y + d.h);
+        int tw = 0, th = 0;
+        if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || static_cast<int>(d.w * sx) != tw ||
+            static_cast<int>(d.h * sy) != th)
+          b.exact = false;
+      });
+      return b;
+    }
+    case DrawCommand::Kind::Line: {
+      double dx = c.x2 - c.x, dy = c.y2 - c.y, len = std::hypot(dx, dy);
+      if (len == 0) return b;
+      double nx = -dy / len * c.width / 2, ny = dx / len * c.width / 2;
+      start(static_cast<float>(c.x + nx), static_cast<float>(c.y + ny));
+      add(static_cast<float>(c.x - nx), static_cast<float>(c.y - ny));
+      add(static_cast<float>(c.x2 + nx), static_cast<float>(c.y2 + ny));
+      add(static_cast<float>(c.x2 - nx), static_cast<float>(c.y2 - ny));
+      return b;
+    }
+    case DrawCommand::Kind::Circle:
+      start(static_cast<float>(c.x - c.width), static_cast<float>(c.y - c.width));
+      add(static_cast<float>(c.x + c.width), static_cast<float>(c.y + c.width));
+      return b;
+    case DrawCommand::Kind::Rect:
+      start(static_cast<float>(c.x), static_cast<float>(c.y));
+      add(static_cast<float>(c.x + c.x2), static_cast<float>(c.y + c.y2));
+      return b;
+  }
+  return b;
+}
+
+void SdlPainter::paintChanges(const DisplayList* before, const DisplayList& now, std::vector<SDL_Rect>& areas) {
+  areas.clear();
+  adoptPrepared();
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(r_, &ow, &oh);
+  auto whole = [&] {
+    paint(now);
+    areas.push_back(SDL_Rect{0, 0, ow, oh});
+    ++counts_.paints;
+    counts_.pixelsPainted += static_cast<long long>(ow) * oh;
+  };
+  if (!before || before->width != now.width || before->height != now.height || !(before->clear == now.clear) ||
+      before->backdrop != now.backdrop || before->backdropXScale != now.backdropXScale ||
+      before->backdropYScale != now.backdropYScale)
+    return whole();
+  // What differs: with as many commands as before, each one that changed (before and after); else
+  // everything between the unchanged start and the unchanged end of the list.
+  const std::vector<DrawCommand>& a = before->commands;
+  const std::vector<DrawCommand>& b = now.commands;
+  std::vector<Box> dirty;
+  auto mark = [&](const DrawCommand& c) {
+    Box x = bounds(c, false);
+    if (!x.empty()) dirty.push_back(x);
+  };
+  if (a.size() == b.size()) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (!(a[i] == b[i])) mark(a[i]), mark(b[i]);
+  } else {
+    std::size_t head = 0, tail = 0, n = std::min(a.size(), b.size());
+    while (head < n && a[head] == b[head]) ++head;
+    while (tail < n - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
+    for (std::size_t i = head; i < a.size() - tail; ++i) mark(a[i]);
+    for (std::size_t i = head; i < b.size() - tail; ++i) mark(b[i]);
+  }
+  if (dirty.empty()) return;
+  // Whole scene units with a margin for smoothing, within the scene.
+  struct Area {
+    int x0, y0, x1, y1;
+    long size() const { return long(x1 - x0) * (y1 - y0); }
+  };
+  std::vector<Area> todo;
+  auto area = [&](const Box& x) {
+    return Area{std::max(0, static_cast<int>(std::floor(x.x0)) - 2), std::max(0, static_cast<int>(std::floor(x.y0)) - 2),
+                std::min(now.width, static_cast<int>(std::ceil(x.x1)) + 2),
+                std::min(now.height, static_cast<int>(std::ceil(x.y1)) + 2)};
+  };
+  for (const Box& x : dirty)
+    if (Area r = area(x); r.x1 > r.x0 && r.y1 > r.y0) todo.push_back(r);
+  if (todo.empty()) return;
+  // A stretched, turned or mirrored picture (or text) that an area cuts is taken in whole, so the
+  // renderer never stretches a part of it; areas that meet, or nearly, become one.
+  std::vector<Box> drawn(b.size());
+  for (std::size_t i = 0; i < b.size(); ++i) drawn[i] = bounds(b[i], true);
+  auto meets = [](const Area& p, const Area& q) { return p.x0 < q.x1 && q.x0 < p.x1 && p.y0 < q.y1 && q.y0 < p.y1; };
+  auto join = [](const Area& p, const Area& q) {
+    return Area{std::min(p.x0, q.x0), std::min(p.y0, q.y0), std::max(p.x1, q.x1), std::max(p.y1, q.y1)};
+  };
+  for (bool again = true; again;) {
+    again = false;
+    for (Area& r : todo)
+      for (const Box& x : drawn) {
+        if (x.exact || x.empty()) continue;
+        Area xa = area(x);
+        if (meets(r, xa) && (xa.x0 < r.x0 || xa.y0 < r.y0 || xa.x1 > r.x1 || xa.y1 > r.y1)) r = join(r, xa), again = true;
+      }
+    for (std::size_t i = 0; i < todo.size(); ++i)
+      for (std::size_t j = i + 1; j < todo.size(); ++j) {
+        Area u = join(todo[i], todo[j]);
+        if (meets(todo[i], todo[j]) || u.size() * 3 <= (todo[i].size() + todo[j].size()) * 4) {
+          todo[i] = u;
+          todo.erase(todo.begin() + static_cast<std::ptrdiff_t>(j));
+          again = true;
+          --j;
+        }
+      }
+  }
+  long total = 0;
+  for (const Area& r : todo) total += r.size();
+  if (total * 2 > long(now.width) * now.height) return whole();  // mostly new: one paint is cheaper
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(r_, &sx, &sy);
+  SDL_Rect view{};
+  SDL_RenderGetViewport(r_, &view);
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  for (const Area& r : todo) {
+    SDL_Rect clip{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+    SDL_RenderSetClipRect(r_, &clip);
+    // The clear colour first, as a whole paint starts; a little wider, the clip cuts it exactly.
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, now.clear.r, now.clear.g, now.clear.b, 255);
+    SDL_Rect fill{clip.x - 1, clip.y - 1, clip.w + 2, clip.h + 2};
+    SDL_RenderFillRect(r_, &fill);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_FRect f{static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w), static_cast<float>(clip.h)};
+    paintCommands(now, &f);
+    SDL_RenderSetClipRect(r_, nullptr);
+    // In output pixels, a pixel wider each side than what the clip let through.
+    int x0 = std::max(0, static_cast<int>(std::floor((r.x0 + view.x - 1) * sx)));
+    int y0 = std::max(0, static_cast<int>(std::floor((r.y0 + view.y - 1) * sy)));
+    int x1 = std::min(ow, static_cast<int>(std::ceil((r.x1 + view.x + 1) * sx)));
+    int y1 = std::min(oh, static_cast<int>(std::ceil((r.y1 + view.y + 1) * sy)));
+    if (x1 > x0 && y1 > y0) {
+      areas.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+      ++counts_.paints;
+      counts_.pixelsPainted += static_cast<long long>(x1 - x0) * (y1 - y0);
+    }
+  }
+  endPaint();
+}
+
+std::size_t windowPictureBudget(double rasterScale) {
+  double bytes = 12.0 * (1 << 20) * rasterScale * rasterScale;
+  return static_cast<std::size_t>(std::clamp(bytes, 12.0 * (1 << 20), static_cast<double>(kDefaultPictureBudget)));
+}
+
+void paintWindow(SDL_Window* window, SDL_Renderer* renderer, SdlPainter& painter, const DisplayList* before,
+                 const DisplayList& now) {
+  painter.setPictureBudget(windowPictureBudget(painter.rasterScale()));
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+    static thread_local std::vector<SDL_Rect> areas;
+    painter.paintChanges(before, now, areas);
+    SDL_RenderFlush(renderer);
+    if (!areas.empty()) SDL_UpdateWindowSurfaceRects(window, areas.data(), static_cast<int>(areas.size()));
+    return;
+  }
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  painter.paint(now);
+  SDL_RenderPresent(renderer);
+}
+
+void SdlPainter::drawPicture(const DrawCommand& c) {
+  SDL_Texture* tex = pictureTexture(c.picture);
+  if (!tex) return;
+  SDL_FPoint centre;
+  SDL_FRect dst = pictureRect(c, centre);
   int flip = SDL_FLIP_NONE;
   if (c.xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
   if (c.yscale < 0) flip |= SDL_FLIP_VERTICAL;
@@ -513,6 +914,11 @@ void SdlPainter::drawPicture(const DrawCommand& c) {
 }
 
 void SdlPainter::drawText(const DrawCommand& c) {
+  layText(c, [this](SDL_Texture* tex, const SDL_FRect& dst) { SDL_RenderCopyF(r_, tex, nullptr, &dst); });
+}
+
+template <class Place>
+void SdlPainter::layText(const DrawCommand& c, const Place& place) {
   if (c.text.empty() || c.xscale == 0 || c.yscale == 0) return;
   // Rasterised at the larger text scale times the raster scale, so scaled text stays sharp.
   double textScale = std::max(std::fabs(c.xscale), std::fabs(c.yscale));
@@ -543,20 +949,21 @@ void SdlPainter::drawText(const DrawCommand& c) {
     if (it == texts_.end()) {
       SDL_Surface* surf = TTF_RenderUTF8_Blended(f, lines[i].c_str(), sdl(c.colour));
       if (!surf) continue;
-      TextTex t{SDL_CreateTextureFromSurface(r_, surf), surf->w, surf->h};
+      TextTex t{SDL_CreateTextureFromSurface(r_, surf), surf->w, surf->h, 0};
       SDL_FreeSurface(surf);
       if (!t.tex) continue;
       SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
       it = texts_.emplace(key, t).first;
       textBytes_ += static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
     }
+    it->second.lastPaint = paintNo_;
     double w = it->second.w * unit * std::fabs(c.xscale), h = it->second.h * unit * std::fabs(c.yscale);
     double left = c.x;
     if (c.style.halign == HAlign::Centre) left -= w / 2;
     if (c.style.halign == HAlign::Right) left -= w;
     SDL_FRect dst{static_cast<float>(left), static_cast<float>(top + skip * static_cast<double>(i)),
                   static_cast<float>(w), static_cast<float>(h)};
-    SDL_RenderCopyF(r_, it->second.tex, nullptr, &dst);
+    place(it->second.tex, dst);
   }
 }
 

@@ -7,10 +7,16 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -30,9 +36,47 @@ struct FontFace {
 // within 120 MiB of memory in all.
 inline constexpr std::size_t kDefaultPictureBudget = std::size_t{40} << 20;
 
+// The picture budget of a window at a raster scale: 12 MiB of pixels a unit of scale squared (a
+// level with its keypad and praise screen), at most the default 40 MiB.
+std::size_t windowPictureBudget(double rasterScale);
+
+class SdlPainter;
+// Paints a window's frame: with the software renderer on the window's own pixels, only what
+// changed since `before` (null: everything), presenting only those areas; with another renderer,
+// the whole frame.
+void paintWindow(SDL_Window* window, SDL_Renderer* renderer, SdlPainter& painter, const DisplayList* before,
+                 const DisplayList& now);
+
+// The raster scale for a renderer: its own scale (the window's size over the scene's), so that
+// every picture is copied pixel for pixel and a window paints only what changed; between 0.5
+// and 3 (past that, pictures are stretched and a change repaints the whole frame).
+inline constexpr double kMinRasterScale = 0.5, kMaxRasterScale = 3;
+double rasterScaleFor(SDL_Renderer* renderer);
+
 // The per-user cache folder for prepared pictures ($XDG_CACHE_HOME/Korvane/pictures, else
 // ~/.cache/Korvane/pictures); "" when there is none.
 std::string defaultPictureCacheDir();
+
+// The disk cache holds at most 64 MB: every picture of the game at the largest raster scale (3,
+// about 44 MB) with room for the scale a window is moving to. Past the cap, files of a raster
+// scale not painted for a week go first, then the least recently used (a file's time is renewed
+// each time it is read back).
+inline constexpr std::uintmax_t kDiskCacheCap = std::uintmax_t{64} << 20;
+inline constexpr std::chrono::hours kUnusedScaleAge{24 * 7};
+
+struct CacheTrim {
+  int removed = 0;             // files removed
+  std::uintmax_t bytes = 0;    // what the cache's files hold afterwards
+};
+// Brings the cache folder within `cap` bytes (to three quarters of it once it is over, so that
+// trimming is rare), `scale` being the raster scale in use: first every file of a scale whose
+// newest file is older than `unusedAge`, then the least recently used files. Only the cache's own
+// files are touched (regular files named NAME@SCALE.px, and writes left over by a crash);
+// links, folders and other files stay. Another game trimming at the same time does no harm.
+CacheTrim trimPictureCache(const std::string& folder, std::uintmax_t cap, double scale,
+                           std::chrono::seconds unusedAge = kUnusedScaleAge);
+// Marks a cache file as just used (its time renewed, the file not followed if it is a link).
+void notePictureUsed(const std::string& file);
 
 // The disk cache's compact form of RGBA pixels (runs, a small colour index and small
 // differences, which suits flat vector art). Decoding checks the size and fails on bad data.
@@ -48,12 +92,22 @@ class SdlPainter : public Painter {
   SdlPainter& operator=(const SdlPainter&) = delete;
 
   void paint(const DisplayList& list) override;
+  // Paints `now` over a target that still holds `before` as this painter painted it, only where
+  // the two draw differently: the same pixels as paint(now), for a few small paints when a few
+  // things move. The areas painted, in the renderer's output pixels, are handed back for
+  // presenting only them. Without `before`, or when the size, clear colour or backdrop changed,
+  // the whole frame is painted (one area, the whole output).
+  void paintChanges(const DisplayList* before, const DisplayList& now, std::vector<SDL_Rect>& areas);
   // Rasterises again at a new scale (the window was resized).
   void setRasterScale(double scale);
   double rasterScale() const { return scale_; }
   // Makes ready the given pictures, turning SVGs into pixels on several threads; as many as fit
   // in the budget, dropping pictures not painted since they were made ready (for screenshots).
   void prepareAll(const std::vector<const PictureInfo*>& pictures, int threads);
+  // Makes the pictures ready on two threads of their own while the frames go on (the next scene's,
+  // while the player looks at this one); each is kept once ready, at the next paint. A picture
+  // painted before it is ready is made then, as usual; nothing ever waits for the thread.
+  void prepareInBackground(const std::vector<const PictureInfo*>& pictures);
   // Drops every picture and text texture (a lost render device, a new scale).
   void dropCaches();
 
@@ -63,12 +117,18 @@ class SdlPainter : public Painter {
   std::size_t pictureBytes() const { return pictureBytes_; }
   // A folder for pictures turned into pixels, kept between runs ("" = none). A file there is used
   // only while it was made from the same SVG text at the same scale.
-  void setDiskCache(const std::string& folder) { diskCache_ = folder; }
+  // The folder is kept within `cap` bytes (see trimPictureCache): trimmed when it is set, when the
+  // raster scale changes, and whenever this painter has written enough to pass the cap.
+  void setDiskCache(const std::string& folder, std::uintmax_t cap = kDiskCacheCap);
 
   struct Counts {
     int rasterised = 0;  // SVGs turned into pixels
     int fromDisk = 0;    // pictures read back from the disk cache
     int dropped = 0;     // pictures dropped to keep the budget
+    int trimmed = 0;     // files removed from the disk cache to keep its cap
+    int preparedAhead = 0;  // pictures made ready by the background thread
+    long long paints = 0;        // areas painted by paintChanges (a whole frame is one)
+    long long pixelsPainted = 0; // their output pixels
   };
   const Counts& counts() const { return counts_; }
 
@@ -79,12 +139,33 @@ class SdlPainter : public Painter {
   // Keeps the pixels as the picture's texture (frees the surface); null stays null.
   SDL_Texture* addPicture(const PictureInfo* p, SDL_Surface* s, bool fromDisk);
   void keepBudget();
+  // Keeps the pictures the background thread has made ready; stopBackground ends the thread
+  // (before the scale or the disk cache changes, which it reads).
+  void adoptPrepared();
+  void stopBackground();
+  // Trims the disk cache once what this painter wrote may have passed its cap.
+  void keepDiskCap();
   // Drops the least recently painted pictures until `bytes` more fit; false if they cannot.
   bool makeRoom(std::size_t bytes);
   // The font rasterised at its size times `factor` (raster scale and text scale), so text stays sharp.
   TTF_Font* font(const std::string& name, double factor, int& rasterSize, int& pixelSize);
   void drawPicture(const DrawCommand& c);
   void drawText(const DrawCommand& c);
+  // Each line of a text command as its texture and where it lands, in scene units.
+  template <class Place>
+  void layText(const DrawCommand& c, const Place& place);
+  // The backdrop and the commands; with an area, only the commands that reach it.
+  void paintCommands(const DisplayList& list, const SDL_FRect* area);
+  void endPaint();
+  // What a command can touch, in scene units; `exact` is false when the renderer stretches,
+  // turns or mirrors it, whose pixels can shift when the stretch is cut by a clip rectangle.
+  struct Box {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool exact = true;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+  };
+  // With `make`, a picture not yet made is made (it is about to be painted) so its size is known.
+  Box bounds(const DrawCommand& c, bool make);
   void drawLine(const DrawCommand& c);
   void drawCircle(const DrawCommand& c);
   void drawRect(const DrawCommand& c);
@@ -102,10 +183,25 @@ class SdlPainter : public Painter {
   std::size_t budget_ = kDefaultPictureBudget;
   std::uint64_t paintNo_ = 1;
   std::string diskCache_;
+  std::uintmax_t diskCap_ = kDiskCacheCap;
+  std::uintmax_t diskBytes_ = 0;                        // the folder's size at the last trim
+  mutable std::atomic<std::uintmax_t> diskWritten_{0};  // written since (by any thread)
+  struct Prepared {
+    const PictureInfo* picture;
+    SDL_Surface* pixels;
+    bool fromDisk;
+  };
+  std::vector<std::thread> workers_;
+  std::mutex workMutex_;
+  std::condition_variable workReady_;
+  std::deque<const PictureInfo*> toPrepare_;  // guarded by workMutex_
+  std::vector<Prepared> prepared_;            // guarded by workMutex_
+  bool stopWorker_ = false;                   // guarded by workMutex_
   Counts counts_;
   struct TextTex {
     SDL_Texture* tex;
     int w, h;
+    std::uint64_t lastPaint = 0;
   };
   std::unordered_map<std::string, TextTex> texts_;
   std::size_t textBytes_ = 0;

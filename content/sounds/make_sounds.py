@@ -76,6 +76,10 @@ def write(name, samples):
         w.writeframes(b"".join(struct.pack("<h", int(max(-1, min(1, s)) * 32000)) for s in samples))
 
 
+def bulb_note(freq):
+    return mix(tone(freq, 0.3, 0.35, "triangle", 0, 0.003, 0.85), tone(freq * 2, 0.2, 0.1, "sine", 0, 0.003, 0.9))
+
+
 SOUNDS = {
     # A keypad key: a short soft click with a little pitch.
     "key": lambda: mix(tone(1200, 0.05, 0.35, "sine", -300), noise(0.015, 0.15, 0.5)),
@@ -102,6 +106,12 @@ SOUNDS = {
     "button": lambda: mix(tone(700, 0.06, 0.35, "sine", 250), noise(0.01, 0.1, 0.6, 6)),
     # A locked level tile tapped: two soft low knocks.
     "locked": lambda: seq(tone(260, 0.05, 0.3, "triangle", -60), silence(0.04), tone(220, 0.07, 0.3, "triangle", -60)),
+    # The five bulbs of the fairground booth, each its own bell-like note (C, E, G, A, high C).
+    "bulb1": lambda: bulb_note(523),
+    "bulb2": lambda: bulb_note(659),
+    "bulb3": lambda: bulb_note(784),
+    "bulb4": lambda: bulb_note(880),
+    "bulb5": lambda: bulb_note(1047),
     # The sound switched back on: one gentle note.
     "unmute": lambda: tone(988, 0.12, 0.3, "sine", 0, 0.003, 0.8),
 }

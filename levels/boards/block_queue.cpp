@@ -85,9 +85,10 @@ class QueueSign : public Actor {
     const BlockQueueValues& v = w.values<BlockQueueValues>();
     std::string text;
     Colour c = Colour::fromHex(0xF4EBD9);
-    if (v.showing)
-      text = "Remember the numbers!";
-    else if (bq::solved(v.queue))
+    if (v.showing) {
+      drawCountdown(w);
+      return;
+    } else if (bq::solved(v.queue))
       text = "All in order. Well done!";
     else if (v.queue.taking)
       text = "Tap the blocks from 1 to 7";
@@ -99,6 +100,24 @@ class QueueSign : public Actor {
     w.setColour(c);
     w.setAlign(HAlign::Centre, VAlign::Middle);
     w.drawText(x, y, text);
+  }
+
+ private:
+  // While the numbers show: the call to remember them, the whole seconds left before they hide
+  // counting down, and a bar that shortens with the frames left.
+  void drawCountdown(World& w) {
+    const Actor* ctrl = w.find("obj82Queue");
+    const int left = ctrl ? ctrl->timer(0) : 0;
+    w.setFont("fontA18");
+    w.setColour(Colour::fromHex(0xF4EBD9));
+    w.setAlign(HAlign::Centre, VAlign::Middle);
+    w.drawText(x, y - 22, "Remember the numbers!");
+    w.setFont("fontA26B");
+    w.setColour(Colour::fromHex(0xF7D154));
+    w.drawText(x - 100, y + 16, std::to_string(bq::countdownNumber(left)));
+    const double full = 160, bar = full * left / bq::kShowFrames;
+    w.drawLine(x - 80, y + 16, x - 80 + full, y + 16, 10, Colour::fromHex(0x1E3A34));
+    if (bar > 0) w.drawLine(x - 80, y + 16, x - 80 + bar, y + 16, 10, Colour::fromHex(0xF7D154));
   }
 };
 

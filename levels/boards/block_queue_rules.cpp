@@ -60,4 +60,9 @@ Release release(Queue& q, int number) {
   return solved(q) ? Release::Won : Release::Right;
 }
 
+int countdownNumber(int framesLeft) {
+  if (framesLeft <= 0) return 0;
+  return (framesLeft * kCountdownFrom + kShowFrames - 1) / kShowFrames;
+}
+
 }  // namespace korvane::block_queue

@@ -9,6 +9,10 @@ inline constexpr int kBlocks = 7;
 inline constexpr int kDealSwaps = 14;   // the deal always makes exactly this many swaps
 inline constexpr int kSwapKinds = 13;   // each swap is one of the thirteen pairs below
 inline constexpr int kShowFrames = 75;  // how long the numbers show before they hide
+// The count the sign shows while the numbers show: 3, 2, 1 in equal parts of the frames left
+// (a whole part or its start shows the higher number), 0 once they hide.
+inline constexpr int kCountdownFrom = 3;
+int countdownNumber(int framesLeft);
 
 // Entry k (1 to 7) is the number block k shows; entry 0 is unused.
 using Arrangement = std::array<int, kBlocks + 1>;

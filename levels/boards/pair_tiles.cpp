@@ -128,10 +128,10 @@ class PairsNote : public Actor {
       w.setFont("fontA18");
       w.setColour(Colour::fromHex(0x9B2C2C));
       w.setAlign(HAlign::Centre, VAlign::Middle);
-      w.drawText(x, y - 18, "No turns left!");
-      w.setFont("fontA12");
+      w.drawText(x, y - 18, "No misses left!");
+      w.setFont("fontA18");
       w.setColour(Colour::fromHex(0x2B2D42));
-      w.drawText(x, y + 12, "Tap the reset button#for a new deal");
+      w.drawText(x, y + 14, "Tap the reset button#for a new deal", 0.8, 0.8);
     } else if (pt::solved(g)) {
       w.drawPicture("sprL90NoteWon", x, y);
       w.setFont("fontA18");

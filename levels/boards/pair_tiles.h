@@ -1,7 +1,7 @@
 #pragma once
 // Level 90, the last level: thirty face-down tiles hide fifteen pairs of motifs. Two tiles are
 // turned up at a time; a pair stays up, a mismatch turns back after a moment and costs one of
-// 17 turns. All fifteen pairs open the safe; with no turns left only a new start deals again.
+// 17 misses. All fifteen pairs open the safe; with no misses left only a new start deals again.
 #include "levels/boards/pair_tiles_rules.h"
 
 namespace korvane {

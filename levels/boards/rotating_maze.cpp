@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/label.h"
 #include "core/level_book.h"
 #include "core/level_frame.h"
 #include "engine/world.h"
@@ -98,6 +99,18 @@ class TurnButton : public Actor {
   }
 };
 
+// The pillar's heading says what the buttons do now: turn the maze, wait while the ball rolls (the
+// buttons are locked), or nothing more: the way out is found. Each state has its own placed text,
+// with objLabel's set-up values and `when` (ready, rolling or solved).
+class MazeLabel : public Label {
+ public:
+  void onDraw() override {
+    World& w = world();
+    const char* now = doorOpen(w) ? "solved" : w.values<RotatingMazeValues>().canTurn == 1 ? "ready" : "rolling";
+    if (setupText("when") == now) Label::onDraw();
+  }
+};
+
 }  // namespace
 
 void registerRotatingMaze(ActorTypes& types, LevelBook& levels) {
@@ -105,6 +118,9 @@ void registerRotatingMaze(ActorTypes& types, LevelBook& levels) {
   types.add<MazeCell>("Level88Block", "sprBlock20x20");
   types.add<TurnButton<maze::Turn::Clockwise>>("objTurnClock", "sprL88TurnClock");
   types.add<TurnButton<maze::Turn::Anticlockwise>>("objTurnAntiClock", "sprL88TurnAntiClock");
+  SetupDecls labelWhen = labelSetups();
+  labelWhen.push_back({"when", SetupKind::Text});
+  types.add<MazeLabel>("objL88Label", "", labelWhen);
   // Every start: the starting maze, the buttons working.
   levels.onStart(88, [](World& w) {
     RotatingMazeValues& v = w.values<RotatingMazeValues>();

@@ -16,6 +16,7 @@ using namespace islands;
 constexpr const char* kCode = "732518";  // level 50's code on the keypad
 constexpr Colour kDarkGreen{0x00, 0x80, 0x00, 255};
 constexpr double kDiscRadius = 20;
+constexpr double kBadgeRadius = 11, kBadgeDx = 22, kBadgeDy = 14;
 constexpr double kWalkerAbove = 20;
 
 constexpr double kBridgeWidth = 10;
@@ -53,17 +54,22 @@ class Island : public Actor {
   void onDraw() override {
     drawSelf();
     World& w = world();
+    const bool done = reached(w);
+    // A reached island turns dark green with its number in white, and wears a tick badge at its
+    // lower right, so it differs in shape too and its number stays readable.
+    if (done) w.drawCircle(x, y, kDiscRadius, kDarkGreen);
     TextStyle before = w.textStyle();
     w.setFont("fontA18");
-    w.setColour(kBlack);
+    w.setColour(done ? kWhite : kBlack);
     w.setAlign(HAlign::Centre, VAlign::Middle);
     w.drawText(x, y, std::to_string(island));
     w.textStyle() = before;
-    if (reached(w)) {
-      w.drawCircle(x, y, kDiscRadius, kDarkGreen);
-      // A tick on the disc, so a reached island differs in shape too.
-      w.drawLine(x - 9, y + 1, x - 3, y + 8, 4, kWhite);
-      w.drawLine(x - 3, y + 8, x + 9, y - 7, 4, kWhite);
+    if (done) {
+      const double bx = x + kBadgeDx, by = y + kBadgeDy;
+      w.drawCircle(bx, by, kBadgeRadius + 2, kWhite);
+      w.drawCircle(bx, by, kBadgeRadius, kDarkGreen);
+      w.drawLine(bx - 6, by + 1, bx - 2, by + 5, 3, kWhite);
+      w.drawLine(bx - 2, by + 5, bx + 6, by - 5, 3, kWhite);
     }
   }
 

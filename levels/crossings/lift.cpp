@@ -17,6 +17,8 @@ constexpr double kSpeed = 10;
 constexpr double kFarStop = 150, kStartStop = 590;  // the lift arrives once past these
 constexpr double kFarEnd = 1, kStartEnd = 600;      // and heads for these
 constexpr Colour kInk{0x2B, 0x2D, 0x42, 255};
+constexpr Colour kLostRed{0x9B, 0x2C, 0x2C, 255};
+constexpr Colour kPaper{0xF4, 0xEB, 0xD9, 255};
 
 // What tells the two levels apart.
 template <int Level>
@@ -30,6 +32,7 @@ struct Variant<43> {
   static constexpr const char* code = "31752";
   static constexpr Driver driver = Driver::Anyone;
   static constexpr bool markedThree = false;
+  static constexpr double noteW = 266, noteH = 143;  // the rules sign the lost note covers
 };
 template <>
 struct Variant<54> {
@@ -40,6 +43,7 @@ struct Variant<54> {
   static constexpr const char* code = "5186";
   static constexpr Driver driver = Driver::NumberThree;
   static constexpr bool markedThree = true;  // officer 3 and gangster 3 wear the lift key
+  static constexpr double noteW = 224, noteH = 114;
 };
 
 LiftValues& values(World& w) {
@@ -152,6 +156,33 @@ class Go : public Actor {
   }
 };
 
+// Over the rules sign, once a bank is lost: the attempt is over, and the reset button (drawn
+// small beside the words) starts it again.
+template <int Level>
+class LostNote : public Actor {
+ public:
+  void onCreate() override { depth = -20; }  // in front of the sign's words
+  void onDraw() override {
+    World& w = world();
+    if (values(w).fail != 1) return;
+    const double nw = Variant<Level>::noteW, nh = Variant<Level>::noteH;
+    w.drawRect(x - nw / 2, y - nh / 2, nw, nh, kLostRed, kLostRed);
+    w.drawRect(x - nw / 2 + 3, y - nh / 2 + 3, nw - 6, nh - 6, kPaper, kPaper);
+    TextStyle before = w.textStyle();
+    w.setAlign(HAlign::Centre, VAlign::Middle);
+    w.setFont("fontA26B");
+    w.setColour(kLostRed);
+    w.drawText(x, y - nh / 2 + 24, "A bank is lost!", 0.8, 0.8);
+    // The reset button's picture stands right of its own reference point: 74 of its pixels.
+    w.drawPicture("sprReset", x - nw / 2 + 30 + 74 * 0.55, y + 14, 0.55, 0.55);
+    w.setFont("fontA18");
+    w.setColour(kInk);
+    w.setAlign(HAlign::Left, VAlign::Middle);
+    w.drawText(x - nw / 2 + 58, y + 14, "Tap the reset#button to start#again.");
+    w.textStyle() = before;
+  }
+};
+
 // A lost bank's mark; it only shows.
 class Cross : public Actor {
  public:
@@ -166,12 +197,14 @@ void registerLift(ActorTypes& types, LevelBook& levels) {
   types.add<Lift<43>>("objLevel43Lift", "sprL43Lift");
   types.add<Go<43>>("objLevel43Go", "sprL43Go");
   types.add<Cross>("objCross43", "sprL43Cross");
+  types.add<LostNote<43>>("objLostNote43", "");
 
   types.add<Piece<54, true>>("objPolice54", "sprL54Police", {{"pol", SetupKind::Number}});
   types.add<Piece<54, false>>("objMafia54", "sprL54Mafia", {{"maf", SetupKind::Number}});
   types.add<Lift<54>>("objLevel54Lift", "sprL54Lift");
   types.add<Go<54>>("objLevel54Go", "sprL54Go");
   types.add<Cross>("objCross54", "sprL54Cross");
+  types.add<LostNote<54>>("objLostNote54", "");
   // Every start of either scene begins the same, whatever the cable car of level 13 or an
   // earlier lift crossing left in the shared values.
   for (int level : {43, 54}) levels.onStart(level, [](World& w) { values(w) = {}; });

@@ -13,6 +13,7 @@ class TapProp : public Actor {
     setPicture(setupText("picture"));
     depth = setupNumber("depth", 0);
     xscale = yscale = setupNumber("scale", 1);
+    angle = setupNumber("angle", 0);
   }
   void onTap() override {
     const std::string placed = setupText("picture"), other = setupText("other");
@@ -37,7 +38,8 @@ void registerTapProp(ActorTypes& types, LevelBook&) {
                       {"other", SetupKind::Picture},
                       {"flash", SetupKind::Number},
                       {"depth", SetupKind::Number},
-                      {"scale", SetupKind::Number}});
+                      {"scale", SetupKind::Number},
+                      {"angle", SetupKind::Number}});
 }
 
 }  // namespace korvane

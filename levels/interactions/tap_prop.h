@@ -4,7 +4,8 @@
 // back. Nothing is kept: every start of the scene shows it as placed. Set-up values: picture
 // (required), other (the picture after a tap; without it a tap changes nothing), flash (frames:
 // a key pressed or a bell rung shows its other picture that long after each tap, then its placed
-// one again; default 0, a lasting swap), depth (default 0), scale (default 1).
+// one again; default 0, a lasting swap), depth (default 0), scale (default 1), angle (degrees
+// counterclockwise, default 0; both pictures are drawn at it).
 namespace korvane {
 class ActorTypes;
 class LevelBook;

@@ -1,5 +1,6 @@
 #include "levels/interactions/turning_disc.h"
 
+#include "core/label.h"
 #include "engine/world.h"
 #include "levels/interactions/turning_disc_rules.h"
 
@@ -28,10 +29,28 @@ class Disc : public Actor {
   }
 };
 
+bool anyTurning(World& w) {
+  for (int k = 0; Actor* d = w.find(kDiscType, k); ++k)
+    if (static_cast<Disc*>(d)->rotating == 1) return true;
+  return false;
+}
+
+// The texts that go with the disc: one shown while every disc stands, one (that a tap stops it)
+// while a disc turns. Both take objLabel's set-up values.
+template <bool WhileTurning>
+class DiscLabel : public Label {
+ public:
+  void onDraw() override {
+    if (anyTurning(world()) == WhileTurning) Label::onDraw();
+  }
+};
+
 }  // namespace
 
 void registerTurningDisc(ActorTypes& types, LevelBook&) {
   types.add<Disc>(kDiscType, "sprL74Wheel", {{"angle", SetupKind::Number}, {"depth", SetupKind::Number}});
+  types.add<DiscLabel<false>>("objDiscStillLabel", "", labelSetups());
+  types.add<DiscLabel<true>>("objDiscTurningLabel", "", labelSetups());
 }
 
 }  // namespace korvane

@@ -60,4 +60,17 @@ bool matches(const BulbValues& v) {
   return v.click == v.sequence;
 }
 
+int progress(const BulbValues& v) {
+  for (std::size_t n = v.click.size(); n > 0; --n) {
+    bool same = true;
+    for (std::size_t i = 0; i < n && same; ++i) same = v.click[v.click.size() - n + i] == v.sequence[i];
+    if (same) return static_cast<int>(n);
+  }
+  return 0;
+}
+
+bool pressFailed(int before, int after) {
+  return after != (before >= 5 ? 1 : before + 1);
+}
+
 }  // namespace korvane::bulbs

@@ -7,11 +7,11 @@ namespace korvane {
 
 // The game-wide values of the bulbs (index 0 is the first step, bulb or press).
 struct BulbValues {
-  int seq = 0;                                // 0 idle, 1 to 5 the show's step, 6 presses count
+  int seq = 0;                                 // 0 idle, 1 to 5 the show's step, 6 presses count
   std::array<int, 5> sequence{9, 9, 9, 9, 9};  // the bulb (1 to 5) of each step of the show
   std::array<int, 5> lit{};                    // bulb k lit (1) or dark (0)
-  std::array<int, 5> click{8, 8, 8, 8, 8};    // the last five bulbs pressed, oldest first
-  double code = -99;                        // the number the keypad accepts for level 41; -99 matches nothing
+  std::array<int, 5> click{8, 8, 8, 8, 8};     // the last five bulbs pressed, oldest first
+  double code = -99;                           // the number the keypad accepts for level 41; -99 matches nothing
 };
 
 namespace bulbs {
@@ -41,6 +41,14 @@ void release(BulbValues& v, int k);
 
 // The last five presses are the sequence: the Go button shows the code.
 bool matches(const BulbValues& v);
+
+// How far the player's presses have come along the sequence: the longest run of the latest
+// presses that is the sequence's start (0 to 5). Only the last five presses count, so a try that
+// went wrong starts again with the next press of the first bulb.
+int progress(const BulbValues& v);
+// Whether the press that took `before` to `after` went wrong: it did not press the next bulb of
+// the try (after a whole sequence, a new try begins at the first bulb).
+bool pressFailed(int before, int after);
 
 }  // namespace bulbs
 }  // namespace korvane

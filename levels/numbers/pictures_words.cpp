@@ -4,6 +4,7 @@
 
 #include "core/level_book.h"
 #include "core/level_frame.h"
+#include "core/pair_marks.h"
 #include "engine/world.h"
 #include "levels/numbers/pictures_words_rules.h"
 
@@ -45,19 +46,20 @@ class Picture : public Actor {
   }
 
   void onTap() override {
-    if (number_ == 0) return;
-    World& w = world();
-    pw::Board b = board(w);
-    pw::tapPicture(b, number_);
-    playSound(w, sound::kPlace);
-    apply(w, b);
-    test(w, b.dr);
+    pairPressed(*this);
+    choose();
   }
+  // Let go here after a press on a card: the same as a tap here.
+  void onRelease() override {
+    if (pairReleasedOnOther(*this)) choose();
+  }
+  void onStep() override { pairStep(world()); }
 
   void onDraw() override {
     drawSelf();
-    if (dr <= 0) return;
     World& w = world();
+    if (number_ != 0 && w.values<PictureWordValues>().selectedPicture == number_) drawChosenEnd(w, *this, x, y);
+    if (dr <= 0) return;
     if (Actor* card = bySerial(w, w.values<PictureWordValues>().words[static_cast<std::size_t>(dr)]))
       w.drawLine(x, y, card->x, card->y, kLineWidth, kLineFrom, kLineTo);
   }
@@ -79,11 +81,19 @@ class Picture : public Actor {
     for (int k = 1; k <= pw::kPictures; ++k)
       if (Picture* p = pictureActor(w, k)) p->dr = b.dr[static_cast<std::size_t>(k - 1)];
   }
-  static void test(World& w, const pw::Joins& joins) {
-    showSolved(w, pw::solved(joins));
-  }
+  static void test(World& w, const pw::Joins& joins) { showSolved(w, pw::solved(joins)); }
 
  private:
+  void choose() {
+    if (number_ == 0) return;
+    World& w = world();
+    pw::Board b = board(w);
+    pw::tapPicture(b, number_);
+    playSound(w, sound::kPlace);
+    apply(w, b);
+    test(w, b.dr);
+  }
+
   int number_ = 0;
 };
 
@@ -106,6 +116,26 @@ class Word : public Actor {
   }
 
   void onTap() override {
+    pairPressed(*this);
+    choose();
+  }
+  // Let go here after a press on a picture: the same as a tap here.
+  void onRelease() override {
+    if (pairReleasedOnOther(*this)) choose();
+  }
+
+  void onDraw() override {
+    drawSelf();
+    World& w = world();
+    w.setFont("fontA18");
+    w.setColour(kBlack);
+    w.setAlign(HAlign::Centre, VAlign::Middle);
+    w.drawText(x, y, setupText("word"));
+    if (number_ != 0 && w.values<PictureWordValues>().selectedWord == number_) drawChosenEnd(w, *this, x, y);
+  }
+
+ private:
+  void choose() {
     if (number_ == 0) return;
     World& w = world();
     pw::Board b = Picture::board(w);
@@ -115,16 +145,6 @@ class Word : public Actor {
     Picture::test(w, b.dr);
   }
 
-  void onDraw() override {
-    drawSelf();
-    World& w = world();
-    w.setFont("fontA12");
-    w.setColour(kBlack);
-    w.setAlign(HAlign::Centre, VAlign::Middle);
-    w.drawText(x, y, setupText("word"));
-  }
-
- private:
   int number_ = 0;
 };
 

@@ -15,21 +15,10 @@ double back(double angle, double d) {
 }
 
 void tap(Angles& a, int k) {
-  switch (k) {
-    case 1:
-      a[0] = forward(a[0], 40);
-      a[1] = back(a[1], 80);
-      break;
-    case 2:
-      a[1] = forward(a[1], 40);
-      a[2] = back(a[2], 80);
-      break;
-    case 3:
-      a[2] = forward(a[2], 40);
-      a[0] = back(a[0], 40);
-      break;
-    default: break;
-  }
+  if (k < 1 || k > 3) return;
+  const Link& link = kLinks[static_cast<std::size_t>(k - 1)];
+  a[static_cast<std::size_t>(k - 1)] = forward(a[static_cast<std::size_t>(k - 1)], kStep);
+  a[static_cast<std::size_t>(link.driven - 1)] = back(a[static_cast<std::size_t>(link.driven - 1)], link.back);
 }
 
 Angles scrambled() {

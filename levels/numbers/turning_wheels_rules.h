@@ -14,6 +14,15 @@ double forward(double angle, double d);
 // Back by d: the angle shrinks by d, and gains 360 when it is below 0.
 double back(double angle, double d);
 
+// What a tap on each wheel drives: the tapped wheel turns forward a step, and the wheel it is
+// linked to turns back by `back` degrees. The scene draws these links as rods between the wheels.
+inline constexpr double kStep = 40;
+struct Link {
+  int driven;   // the wheel (1 to 3) the tapped one turns back
+  double back;  // by how much
+};
+inline constexpr std::array<Link, 3> kLinks{{{2, 80}, {3, 80}, {1, 40}}};  // taps on wheel 1, 2, 3
+
 // A tap on wheel k (1 to 3): wheel 1 turns itself forward 40 and wheel 2 back 80; wheel 2 turns
 // itself forward 40 and wheel 3 back 80; wheel 3 turns itself forward 40 and wheel 1 back 40.
 void tap(Angles& a, int k);

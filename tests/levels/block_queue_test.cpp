@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -83,7 +84,11 @@ TEST(BlockQueueRules, ReleasesMustFindOneToSevenInOrder) {
     int nextNumber;
     bool taking;
   } cases[] = {
-      {"in order", {1, 2, 3, 4, 5, 6, 7}, {R::Right, R::Right, R::Right, R::Right, R::Right, R::Right, R::Won}, 8, true},
+      {"in order",
+       {1, 2, 3, 4, 5, 6, 7},
+       {R::Right, R::Right, R::Right, R::Right, R::Right, R::Right, R::Won},
+       8,
+       true},
       {"after the win",
        {1, 2, 3, 4, 5, 6, 7, 3},
        {R::Right, R::Right, R::Right, R::Right, R::Right, R::Right, R::Won, R::Ignored},
@@ -149,6 +154,43 @@ TEST(BlockQueue, TheDealShowsEveryNumberOnceThenHidesThem) {
   g.play("frames 75\n");
   for (int i = 0; i < bq::kBlocks; ++i) EXPECT_EQ(g.world().find("objBlock82", i)->pictureName(), "sprBlockBlack");
   EXPECT_TRUE(v.queue.taking);
+}
+
+// The sign calls for remembering and counts down 3, 2, 1 with a shortening bar until the numbers
+// hide, then asks for the taps.
+TEST(BlockQueueRules, TheCountdownSplitsTheShowInThree) {
+  const std::pair<int, int> cases[] = {{75, 3}, {51, 3}, {50, 2}, {26, 2}, {25, 1}, {1, 1}, {0, 0}, {-3, 0}};
+  for (auto [left, shown] : cases) EXPECT_EQ(bq::countdownNumber(left), shown) << left;
+}
+
+TEST(BlockQueue, TheSignCountsDownUntilTheNumbersHide) {
+  TestGame g;
+  enterLevel82(g);
+  auto barLength = [&] {
+    for (const DrawCommand& c : g.world().lastFrame().commands)
+      if (c.kind == DrawCommand::Kind::Line && c.colour == Colour::fromHex(0xF7D154)) return c.x2 - c.x;
+    return 0.0;
+  };
+  // The count on the sign: the text drawn beside the bar (the blocks draw their numbers too).
+  auto count = [&] {
+    const DrawCommand* call = g.findText("Remember the numbers!");
+    if (!call) return std::string("no call");
+    for (const DrawCommand& c : g.textsDrawn())
+      if (c.y > call->y && c.x < call->x && std::abs(c.y - call->y) < 60) return c.text;
+    return std::string("no count");
+  };
+  g.play("frames 1\n");
+  EXPECT_EQ(count(), "3");
+  const double first = barLength();
+  EXPECT_GT(first, 100);
+  g.play("frames 30\n");
+  EXPECT_EQ(count(), "2");
+  EXPECT_LT(barLength(), first);
+  g.play("frames 30\n");
+  EXPECT_EQ(count(), "1");
+  g.play("frames 20\n");
+  EXPECT_EQ(g.findText("Remember the numbers!"), nullptr);
+  EXPECT_NE(g.findText("Tap the blocks from 1 to 7"), nullptr);
 }
 
 TEST(BlockQueue, ReleasesInOrderOpenTheDoorOnTheSeventh) {

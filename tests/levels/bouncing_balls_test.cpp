@@ -57,6 +57,34 @@ TEST(BouncingBalls, EachSwingsBetweenTheTopAndItsOwnDepthForEver) {
   }
 }
 
+// Where a ball turns back up, a mark in its colour points at the number beside its tube and stays
+// there while the ball rises; at the top it leaves none.
+TEST(BouncingBalls, ATurnBackLeavesAMarkAtItsDepthForAWhile) {
+  TestGame g;
+  g.world().start("rm42");
+  Actor* red = g.world().find("objBallRed");
+  auto redMarks = [&] {
+    std::vector<double> ys;
+    for (const DrawCommand& c : g.world().lastFrame().commands)
+      if (c.kind == DrawCommand::Kind::Line && c.colour.r == 0xD6 && c.colour.g == 0x45 && c.width == 5)
+        ys.push_back(c.y);
+    return ys;
+  };
+  g.world().frame();
+  EXPECT_TRUE(redMarks().empty()) << "no mark before the first turn";
+  while (red->direction != balls::kUp) g.world().frame();
+  const double turnedAt = red->y + balls::kSpeed;  // it turned before this frame's movement
+  EXPECT_GT(turnedAt, 120);
+  for (int f = 0; f < 20; ++f) {
+    ASSERT_EQ(redMarks(), std::vector<double>{turnedAt}) << f;
+    EXPECT_LT(red->x + 28, g.world().find("objLabel", 9)->x) << "the mark stops short of the number";
+    g.world().frame();
+  }
+  for (int f = 20; f < 32; ++f) g.world().frame();
+  EXPECT_EQ(red->direction, balls::kDown) << "turned at the top, where it leaves no mark";
+  EXPECT_TRUE(redMarks().empty()) << "gone after a while, until the next turn at the bottom";
+}
+
 TEST(BouncingBalls, ABlueBallMadeDeepMovesUpFromItsFirstFrame) {
   TestGame g;
   g.world().start("rm42");

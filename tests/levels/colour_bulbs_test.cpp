@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "core/game_values.h"
+#include "core/level_frame.h"
 #include "flow/keypad.h"
 #include "support/test_game.h"
 
@@ -80,6 +82,31 @@ TEST(BulbRules, OnlyTheLastFivePressesCount) {
   bulbs::press(v, 0);  // not a bulb
   bulbs::press(v, 6);
   EXPECT_EQ(v.click, (Seq{4, 4, 1, 2, 5}));
+}
+
+// How far a try has come, and whether a press broke it: the display's dots and its sign.
+TEST(BulbRules, TheTryFollowsTheLatestPressesAlongTheSequence) {
+  BulbValues v;
+  bulbs::go(v, {3, 4, 4, 1, 2});
+  v.seq = 6;
+  v.click = {0, 0, 0, 0, 0};
+  struct Case {
+    int press;
+    int progress;
+    bool failed;
+  } cases[] = {
+      {3, 1, false}, {4, 2, false}, {1, 0, true},                  // the third bulb is wrong
+      {3, 1, false}, {4, 2, false}, {3, 1, true},                  // wrong, but it is the first bulb again
+      {4, 2, false}, {4, 3, false}, {1, 4, false}, {2, 5, false},  // the whole sequence
+      {3, 1, false},                                               // a new try after a whole one
+      {5, 0, true},
+  };
+  for (const Case& c : cases) {
+    const int before = bulbs::progress(v);
+    bulbs::press(v, c.press);
+    EXPECT_EQ(bulbs::progress(v), c.progress) << "press " << c.press;
+    EXPECT_EQ(bulbs::pressFailed(before, bulbs::progress(v)), c.failed) << "press " << c.press;
+  }
 }
 
 // --- the booth in its scene --------------------------------------------------------
@@ -154,8 +181,10 @@ TEST_F(BulbGame, PressingTheSequenceShowsTheCodeBesideGoAndOpensTheSafeOnce) {
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->x, go->x + 150);
   EXPECT_EQ(shown->y, go->y);
-  EXPECT_NE(g.world().find(kBulbTypes[sequence[4] - 1])->pictureName().find("Off"), std::string::npos)
-      << "released over the bulb: dark again";
+  const Actor* last = g.world().find(kBulbTypes[sequence[4] - 1]);
+  EXPECT_NE(last->pictureName().find("On"), std::string::npos) << "a pressed bulb glows a moment";
+  frames(15);
+  EXPECT_NE(last->pictureName().find("Off"), std::string::npos) << "released over the bulb: dark again";
 
   // On the keypad the code is green; back in the booth without confirming, it still stands.
   std::string typed = bulbCodeText(code);
@@ -181,6 +210,51 @@ TEST_F(BulbGame, PressingTheSequenceShowsTheCodeBesideGoAndOpensTheSafeOnce) {
   ASSERT_EQ(g.world().sceneName(), "rm41");
   EXPECT_EQ(g.world().find("objSafeDoor")->pictureName(), "sprSafeDoorOpen");
   EXPECT_EQ(v().code, second);
+}
+
+// What the player sees and hears of a try: each bulb its own note in the show and when pressed,
+// a dot lit in the display for each right press, and a wrong press said in the display with the
+// wrong-code buzz until the next right press.
+TEST_F(BulbGame, APressSoundsItsNoteLightsADotAndAWrongPressIsShown) {
+  auto sounds = [&] {
+    nlohmann::json state = nlohmann::json::parse(g.play("state\n"));
+    std::vector<std::string> names;
+    for (const auto& s : state["sounds"]) names.push_back(s.get<std::string>());
+    return names;
+  };
+  tapGo();
+  frames(330);
+  const Seq sequence = v().sequence;
+  std::vector<std::string> notes;
+  for (int k : sequence) notes.push_back(sound::kBulbNotes[k - 1]);
+  std::vector<std::string> heard = sounds();
+  EXPECT_EQ(std::vector<std::string>(heard.end() - 5, heard.end()), notes) << "the show sounds each step's note";
+
+  auto dotsLit = [&] {
+    int n = 0;
+    for (const DrawCommand& d : g.world().lastFrame().commands)
+      if (d.kind == DrawCommand::Kind::Circle && d.colour.r == 0xF4 && d.colour.g == 0xD3) ++n;
+    return n;
+  };
+  g.play("frames 1\n");
+  EXPECT_EQ(dotsLit(), 0);
+  pressBulbs(std::vector<int>{sequence[0], sequence[1]});
+  EXPECT_EQ(dotsLit(), 2);
+  EXPECT_EQ(sounds().back(), sound::kBulbNotes[sequence[1] - 1]);
+  EXPECT_EQ(g.findText("Wrong bulb!#Start again"), nullptr);
+
+  int wrong = 1;  // neither the third step's bulb nor the first's: the try is broken
+  while (wrong == sequence[2] || wrong == sequence[0]) ++wrong;
+  pressBulbs(std::vector<int>{wrong});
+  EXPECT_NE(g.findText("Wrong bulb!#Start again"), nullptr);
+  EXPECT_EQ(sounds().back(), sound::kWrong);
+  EXPECT_EQ(dotsLit(), 0);
+  frames(80);
+  EXPECT_EQ(g.findText("Wrong bulb!#Start again"), nullptr) << "the sign goes after a while";
+  pressBulbs(std::vector<int>{wrong});
+  pressBulbs(sequence);
+  EXPECT_EQ(g.findText("Wrong bulb!#Start again"), nullptr) << "a right press takes the sign away";
+  EXPECT_NE(g.findText(bulbCodeText(v().code)), nullptr);
 }
 
 // Go tapped while a bulb is lit with exactly 20 frames of it left: timer 0 and timer 1 run out in

@@ -2,6 +2,7 @@
 // search, and the scene as a player meets it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -107,6 +108,33 @@ TEST_F(IslandsScene, TheWalkStartsOnIslandOneAndOnlyIslandTwoAnswers) {
   EXPECT_EQ(reached(), (std::set<int>{1, 2}));
   EXPECT_EQ(std::make_pair(walker()->x, walker()->y), std::make_pair(kCentres[2].x, kCentres[2].y - 20));
   EXPECT_NE(g.findText("15"), nullptr);  // an unreached island shows its number
+}
+
+// A reached island keeps its number readable: white, drawn over its green disc, with the tick on
+// a badge beside it; an unreached one shows its number in black.
+TEST_F(IslandsScene, AReachedIslandShowsItsNumberInWhiteOverItsDiscAndATickBeside) {
+  tapIsland(2);
+  const auto& cmds = g.world().lastFrame().commands;
+  for (int n : {2, 3}) {
+    const Centre c = kCentres[static_cast<std::size_t>(n)];
+    std::size_t disc = cmds.size(), number = cmds.size();
+    for (std::size_t i = 0; i < cmds.size(); ++i) {
+      if (cmds[i].kind == DrawCommand::Kind::Circle && cmds[i].x == c.x && cmds[i].y == c.y) disc = i;
+      if (cmds[i].kind == DrawCommand::Kind::Text && cmds[i].text == std::to_string(n)) number = i;
+    }
+    ASSERT_LT(number, cmds.size()) << n;
+    if (n == 2) {
+      ASSERT_LT(disc, number) << "the number over the disc";
+      EXPECT_EQ(cmds[number].colour, kWhite);
+      bool badge = false;
+      for (const DrawCommand& d : cmds)
+        badge = badge || (d.kind == DrawCommand::Kind::Circle && d.x > c.x + 15 && std::abs(d.y - c.y) < 20);
+      EXPECT_TRUE(badge) << "the tick's badge at the island's side";
+    } else {
+      EXPECT_EQ(disc, cmds.size());
+      EXPECT_EQ(cmds[number].colour, kBlack);
+    }
+  }
 }
 
 // A finger on one island must never also land on another, nor on the frame's buttons in the

@@ -222,8 +222,12 @@ TEST(LiftScene43, ALostBankIsCrossedAndGoStopsUntilReset) {
   LiftScene s(g, k43);
   s.tap(P1);
   s.tap(P2);
+  EXPECT_EQ(g.findText("A bank is lost!"), nullptr);
   s.go();
   EXPECT_EQ(s.v().fail, 1);
+  // The sign says so and shows the reset button beside the way out.
+  EXPECT_NE(g.findText("A bank is lost!"), nullptr);
+  EXPECT_NE(g.findText("Tap the reset#button to start#again."), nullptr);
   ASSERT_EQ(g.world().count("objCross43"), 1);
   EXPECT_EQ(g.world().find("objCross43")->x, 500);
   EXPECT_EQ(g.world().find("objCross43")->y, 80);
@@ -231,6 +235,7 @@ TEST(LiftScene43, ALostBankIsCrossedAndGoStopsUntilReset) {
   EXPECT_EQ(s.v().car, kAtFar);  // Go no longer answers
 
   g.play("tap objReset\nframes 1\n");
+  EXPECT_EQ(g.findText("A bank is lost!"), nullptr);
   EXPECT_EQ(g.world().count("objCross43"), 0);
   EXPECT_EQ(s.v().fail, 0);
   EXPECT_EQ(s.piece(P1)->x, 495);
@@ -285,7 +290,9 @@ TEST(LiftScene54, ALostBankThenResetThenTheThirteenCrossings) {
   s.cross({P3, P2});
   EXPECT_EQ(s.v().fail, 1);
   EXPECT_EQ(g.world().count("objCross54"), 1);
+  EXPECT_NE(g.findText("A bank is lost!"), nullptr);
   g.play("tap objReset\nframes 1\n");
+  EXPECT_EQ(g.findText("A bank is lost!"), nullptr);
   EXPECT_EQ(g.world().count("objCross54"), 0);
   EXPECT_EQ(s.v().fail, 0);
   for (const auto& riders : kWay54) s.cross(riders);

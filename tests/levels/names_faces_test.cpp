@@ -126,6 +126,45 @@ TEST_F(Level84, EachPortraitDrawsItsLineRedToBlueFromItsPin) {
   EXPECT_EQ(lines, 1);
 }
 
+// A chosen portrait or card is ringed until its pair is made; a press on a card let go on a
+// portrait joins them; the strings run over the portraits they pass, never behind a frame.
+TEST_F(Level84, AChosenEndIsRingedADragJoinsAndStringsRunOverThePortraits) {
+  auto ringed = [&] {
+    int n = 0;
+    for (const DrawCommand& c : g.world().lastFrame().commands)
+      n += c.kind == DrawCommand::Kind::Line && c.colour == Colour::fromHex(0xF4A261);
+    return n;
+  };
+  g.play("tap obj84Face face=person7\nframes 1\n");
+  EXPECT_EQ(ringed(), 4);
+  g.play("tap obj84Name name=person7\nframes 1\n");
+  EXPECT_EQ(ringed(), 0);
+
+  Actor* card = nullptr;
+  Actor* face = nullptr;
+  for (Actor* a : g.world().actors()) {
+    if (a->setupText("name") == "person2") card = a;
+    if (a->setupText("face") == "person2") face = a;
+  }
+  ASSERT_TRUE(card && face);
+  g.play("press " + std::to_string(card->x + 20) + " " + std::to_string(card->y + 30) + "\nframes 1\nrelease " +
+         std::to_string(face->x + 20) + " " + std::to_string(face->y) + "\nframes 1\n");
+  EXPECT_EQ(g.world().values<NamesFacesValues>().board.matched[1], 1) << "dragged from the card to the portrait";
+  EXPECT_EQ(ringed(), 0);
+
+  // Person 7 hangs in the top row: its string passes the lower row, and is drawn after every
+  // portrait's picture and every card's.
+  const auto& cmds = g.world().lastFrame().commands;
+  std::size_t lastFrame = 0, firstString = cmds.size();
+  for (std::size_t i = 0; i < cmds.size(); ++i) {
+    if (cmds[i].kind == DrawCommand::Kind::Picture && cmds[i].picture &&
+        (cmds[i].picture->name.rfind("sprFacePerson", 0) == 0 || cmds[i].picture->name.rfind("sprNamePerson", 0) == 0))
+      lastFrame = i;
+    if (cmds[i].kind == DrawCommand::Kind::Line && cmds[i].width == 7) firstString = std::min(firstString, i);
+  }
+  EXPECT_LT(lastFrame, firstString);
+}
+
 TEST(Level84Start, ADoorShownOpenAtAReturnStartClosesInTheFirstFrame) {
   TestGame g;
   g.enterLevel(84, "NewGame=0\nLevel84=1\n");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <numeric>
 #include <string>
@@ -277,6 +278,27 @@ TEST(NumberGrids, Level52StartsWithEightEmptyStarsAndLeavesNumberNine) {
   EXPECT_EQ(g.world().count("objNum"), 8);
   EXPECT_EQ(grid.F, (std::array<int, 10>{0, 0, 0, 0, 0, 0, 0, 0, 0, 4}));
   EXPECT_EQ(grid.f, (std::array<int, 10>{0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+}
+
+// Every line between two joined stars shows: the stars (points 52 pixels from their centres) leave
+// a stretch of it clear, the two middle stars too.
+TEST(NumberGrids, Level52ShowsEveryLineBetweenJoinedStars) {
+  TestGame g;
+  g.enterLevel(52);
+  auto star = [&](int cell) {
+    for (int k = 0; k < g.world().count("objNum"); ++k) {
+      Actor* a = g.world().find("objNum", k);
+      if (a->setupNumber("function") == cell) return a;
+    }
+    return static_cast<Actor*>(nullptr);
+  };
+  constexpr double kStarPoint = 52, kClear = 25;
+  for (auto [a, b] : grids::level52Links()) {
+    Actor* p = star(a);
+    Actor* q = star(b);
+    ASSERT_TRUE(p && q);
+    EXPECT_GE(std::hypot(p->x - q->x, p->y - q->y) - 2 * kStarPoint, kClear) << a << "-" << b;
+  }
 }
 
 }  // namespace

@@ -202,7 +202,7 @@ TEST_F(Level90, TheSeventeenthMismatchEndsTheGameAndPointsAtReset) {
   auto [a1, a2] = tilesOf(1);
   auto [b1, b2] = tilesOf(2);
   for (int m = 1; m <= pt::kTurns; ++m) {
-    EXPECT_FALSE(drew("No turns left!"));
+    EXPECT_FALSE(drew("No misses left!"));
     tap(a1);
     tap(b1);
     g.play("frames 50\n");
@@ -210,7 +210,7 @@ TEST_F(Level90, TheSeventeenthMismatchEndsTheGameAndPointsAtReset) {
   EXPECT_EQ(v().game.turnsLeft, 0);
   EXPECT_EQ(tile(a1)->pictureName(), "sprL90TileBack");  // its two tiles still turned back
   EXPECT_TRUE(drew("0"));
-  EXPECT_TRUE(drew("No turns left!"));
+  EXPECT_TRUE(drew("No misses left!"));
   EXPECT_TRUE(drew("Tap the reset button#for a new deal"));
   tap(a1);
   tap(a2);
@@ -219,7 +219,7 @@ TEST_F(Level90, TheSeventeenthMismatchEndsTheGameAndPointsAtReset) {
   (void)b2;
   g.play("tap objReset\nframes 1\n");
   EXPECT_EQ(v().game.turnsLeft, 17);
-  EXPECT_FALSE(drew("No turns left!"));
+  EXPECT_FALSE(drew("No misses left!"));
 }
 
 TEST_F(Level90, FifteenPairsOpenTheDoorAndItStaysOpen) {

@@ -83,7 +83,8 @@ class Level58 : public ::testing::Test {
   bool open() { return g.world().find("objSafeDoor")->pictureName() == "sprSafeDoorOpen"; }
   int lines() {
     int n = 0;
-    for (const DrawCommand& c : g.world().lastFrame().commands) n += c.kind == DrawCommand::Kind::Line;
+    for (const DrawCommand& c : g.world().lastFrame().commands)  // the joins, not a chosen one's ring
+      n += c.kind == DrawCommand::Kind::Line && c.colour2 == Colour{0, 0, 0xFF, 255};
     return n;
   }
   TestGame g;
@@ -141,6 +142,68 @@ TEST_F(Level58, TheLineRunsFromThePictureToItsCardShadedBlackToBlue) {
   EXPECT_EQ(line->width, 5);
   EXPECT_EQ(line->colour, (Colour{0, 0, 0, 255}));
   EXPECT_EQ(line->colour2, (Colour{0, 0, 255, 255}));
+}
+
+// The chosen picture or card wears an orange ring until its pair is made; a press on one end let
+// go on the other makes the pair too, the line following the finger meanwhile.
+TEST_F(Level58, AChosenEndWearsARingUntilPairedAndAPressLetGoOnTheOtherEndJoins) {
+  auto marks = [&] {
+    std::vector<DrawCommand> out;
+    for (const DrawCommand& c : g.world().lastFrame().commands)
+      if (c.kind == DrawCommand::Kind::Line && c.colour == Colour::fromHex(0xF4A261)) out.push_back(c);
+    return out;
+  };
+  auto ringAround = [&](const Actor* a) {
+    std::vector<DrawCommand> m = marks();
+    if (m.size() != 4) return false;
+    for (const DrawCommand& c : m)
+      if (!a->covers((c.x + c.x2) / 2 + (c.x < a->x && c.x2 < a->x   ? 8
+                                         : c.x > a->x && c.x2 > a->x ? -8
+                                                                     : 0),
+                     (c.y + c.y2) / 2 + (c.y < a->y && c.y2 < a->y   ? 8
+                                         : c.y > a->y && c.y2 > a->y ? -8
+                                                                     : 0)))
+        return false;
+    return true;
+  };
+  World& w = g.world();
+  Actor* fox = w.find("objPicture", 3);
+  ASSERT_EQ(fox->setupText("apic"), "fox");
+  EXPECT_TRUE(marks().empty());
+  g.play("tap objPicture apic=fox\nframes 1\n");
+  EXPECT_TRUE(ringAround(fox)) << "the chosen picture is ringed";
+  g.play("tap objWord word=fox\nframes 1\n");
+  EXPECT_TRUE(marks().empty()) << "paired: the ring is gone";
+  EXPECT_EQ(lines(), 1);
+  Actor* owlCard = nullptr;
+  for (Actor* a : w.actors())
+    if (a->setupText("word") == "owl") owlCard = a;
+  g.play("tap objWord word=owl\nframes 1\n");
+  EXPECT_TRUE(ringAround(owlCard)) << "a card chosen first is ringed too";
+  g.play("tap objReset\nframes 1\n");
+  fox = w.find("objPicture", 3);  // the scene made its actors afresh
+
+  // Press on the frog, the finger moves: the line follows it; let go on the frog's card.
+  Actor* frog = w.find("objPicture", 0);
+  Actor* frogCard = nullptr;
+  for (Actor* a : w.actors())
+    if (a->setupText("word") == "frog") frogCard = a;
+  ASSERT_TRUE(frog && frogCard);
+  g.play("press " + std::to_string(frog->x) + " " + std::to_string(frog->y) + "\nframes 1\nmove 400 450\nframes 1\n");
+  bool follows = false;
+  for (const DrawCommand& c : marks()) follows = follows || (c.x2 == 400 && c.y2 == 450 && c.x == frog->x);
+  EXPECT_TRUE(follows) << "the line from the frog to the finger";
+  g.play("release " + std::to_string(frogCard->x) + " " + std::to_string(frogCard->y) + "\nframes 1\n");
+  EXPECT_TRUE(marks().empty());
+  EXPECT_EQ(lines(), 1) << "frog joined to its card";
+  EXPECT_EQ(w.values<PictureWordValues>().selectedPicture, 0);
+
+  // Let go on nothing: the picture stays chosen, and a later tap elsewhere is only a tap.
+  g.play("press " + std::to_string(fox->x) + " " + std::to_string(fox->y) + "\nframes 1\nrelease 20 570\nframes 1\n");
+  EXPECT_TRUE(ringAround(fox));
+  g.play("press 20 570\nframes 1\nrelease " + std::to_string(frogCard->x) + " " + std::to_string(frogCard->y) +
+         "\nframes 1\n");
+  EXPECT_TRUE(ringAround(fox)) << "a press that began off every end makes no pair";
 }
 
 TEST_F(Level58, EveryStartBeginsWithNoLinesAndNoSelection) {

@@ -43,5 +43,18 @@ TEST(TapProp, AFlashShowsTheOtherPictureForItsFramesAfterEachTap) {
   EXPECT_EQ(phone->pictureName(), "sprL18Phone");
 }
 
+// A turned prop (level 37's temperature knob, its needle on the reading) keeps its turn in both
+// pictures: a tap lights it where it stands.
+TEST(TapProp, AnAngledPropShowsBothPicturesAtItsAngle) {
+  testing::TestGame g;
+  g.enterLevel(37);
+  Actor* knob = g.world().find("objTapProp", 0);
+  ASSERT_EQ(knob->pictureName(), "sprL37Knob");
+  EXPECT_DOUBLE_EQ(knob->angle, -40.5);
+  g.play("tap objTapProp 0\n");
+  EXPECT_EQ(knob->pictureName(), "sprL37KnobLit");
+  EXPECT_DOUBLE_EQ(knob->angle, -40.5);
+}
+
 }  // namespace
 }  // namespace korvane

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "levels/interactions/turning_disc_rules.h"
 #include "support/test_game.h"
 
@@ -31,14 +33,21 @@ TEST(TurningDisc, ATapStartsItAndTheNextStopsItWhereItStands) {
   g.play("frames 3\n");
   Actor* d = g.world().find("objCircle");
   EXPECT_EQ(d->angle, 0) << "at rest until tapped";
+  auto plaque = [&] {
+    bool spin = g.findText("Spin me!") != nullptr, stop = g.findText("Tap to stop!") != nullptr;
+    return spin == stop ? std::string("both or neither") : spin ? "Spin me!" : "Tap to stop!";
+  };
+  EXPECT_EQ(plaque(), "Spin me!");
   g.play("tap objCircle\n");  // the press frame and the release frame both draw it
   EXPECT_EQ(d->angle, 356);
+  EXPECT_EQ(plaque(), "Tap to stop!") << "while it turns, the plaque says a tap stops it";
   g.play("frames 88\n");
   EXPECT_EQ(d->angle, 180);
   g.play("tap objCircle\n");
   EXPECT_EQ(d->angle, 180);
   g.play("frames 30\n");
   EXPECT_EQ(d->angle, 180);
+  EXPECT_EQ(plaque(), "Spin me!");
   g.play("tap objReset\n");
   EXPECT_EQ(g.world().find("objCircle")->angle, 0);
 }

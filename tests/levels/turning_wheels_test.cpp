@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <map>
 #include <queue>
 #include <string>
+#include <vector>
 
 #include "support/test_game.h"
 
@@ -130,6 +130,33 @@ TEST(TurningWheels, ATapOnTheCornersBetweenTwoWheelsTurnsNeither) {
   Angles before{a->angle, b->angle, w.find("objPiano3")->angle};
   g.play("tap " + std::to_string(static_cast<int>(hitX)) + " " + std::to_string(static_cast<int>(hitY)) + "\n");
   EXPECT_EQ((Angles{a->angle, b->angle, w.find("objPiano3")->angle}), before);
+}
+
+// The panel shows what each wheel drives: a brass rod from each wheel to the one its tap turns
+// back, with one arrowhead at the driven wheel for each 40-degree step back (two, two, one).
+TEST(TurningWheels, RodsShowWhichWheelEachTapTurnsBack) {
+  TestGame g;
+  g.enterLevel(49);
+  g.play("frames 1\n");
+  World& w = g.world();
+  const Actor* wheel[3] = {w.find("objPiano1"), w.find("objPiano2"), w.find("objPiano3")};
+  auto near = [&](int k, double x, double y, double r = 80) {
+    return std::hypot(x - wheel[k]->x, y - wheel[k]->y) <= r;
+  };
+  int rodsFrom[3] = {}, rodsInto[3] = {}, heads[3] = {};
+  for (const DrawCommand& c : w.lastFrame().commands) {
+    if (c.kind != DrawCommand::Kind::Line || c.width != 5 || c.colour != Colour::fromHex(0xC9A227)) continue;
+    const bool head = std::hypot(c.x2 - c.x, c.y2 - c.y) < 20;
+    for (int k = 0; k < 3; ++k) {
+      if (head && near(k, c.x, c.y, 100)) ++heads[k];
+      if (!head && near(k, c.x, c.y) && !near(k, c.x2, c.y2)) ++rodsFrom[k];
+      if (!head && near(k, c.x2, c.y2) && !near(k, c.x, c.y)) ++rodsInto[k];
+    }
+  }
+  EXPECT_EQ(std::vector<int>(rodsFrom, rodsFrom + 3), (std::vector<int>{1, 1, 1}));
+  EXPECT_EQ(std::vector<int>(rodsInto, rodsInto + 3), (std::vector<int>{1, 1, 1}));
+  // Two strokes an arrowhead: wheel 1 is turned back one step (by wheel 3), wheels 2 and 3 two.
+  EXPECT_EQ(std::vector<int>(heads, heads + 3), (std::vector<int>{2, 4, 4}));
 }
 
 }  // namespace

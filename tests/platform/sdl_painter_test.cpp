@@ -3,13 +3,21 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include "app/ahead.h"
+#include "core/game_values.h"
 #include "platform/sdl_backend.h"
 #include "support/test_game.h"
 
@@ -165,6 +173,188 @@ TEST_F(PainterTest, BudgetDropsTheLeastRecentlyPaintedButNeverTheFrameBeingPaint
   EXPECT_EQ(p.pictureBytes(), 120000u);
   SdlPainter roomy(renderer_, fonts(), 1.0);
   EXPECT_EQ(painted(roomy, listOf({a, b, c})), all);
+}
+
+// The disk cache's cap: stale scales first, then the least recently used; nothing but its own files.
+TEST(DiskCacheCap, RemovesUnusedScalesThenTheLeastRecentlyUsedAndNothingElse) {
+  namespace fs = std::filesystem;
+  TempDir dir, outside;
+  auto file = [&](const std::string& name, std::size_t bytes, std::chrono::minutes age) {
+    std::string path = dir.path() + "/" + name;
+    std::ofstream(path) << std::string(bytes, 'x');
+    fs::last_write_time(path, fs::file_time_type::clock::now() - age);
+    return path;
+  };
+  using std::chrono::minutes;
+  file("sprOld@100.px", 300, minutes(120));
+  file("sprMid@100.px", 300, minutes(60));
+  file("sprNew@100.px", 300, minutes(0));
+  file("sprOther@250.px", 300, minutes(8 * 24 * 60));  // a scale not used for eight days
+  file("sprLeft@100.px.tmp7-9", 10, minutes(120));     // a write a crash left behind
+  file("sprBusy@100.px.tmp7-10", 10, minutes(0));      // a write under way
+  file("notes.txt", 5000, minutes(500));
+  std::ofstream(outside.path() + "/big") << std::string(4000, 'y');
+  fs::create_symlink(outside.path() + "/big", dir.path() + "/sprLink@100.px");
+  fs::create_directory(dir.path() + "/sprFolder@100.px");
+
+  CacheTrim t = trimPictureCache(dir.path(), 1000, 1.0);
+  std::set<std::string> left;
+  for (auto& f : fs::directory_iterator(dir.path())) left.insert(f.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{"sprMid@100.px", "sprNew@100.px", "sprBusy@100.px.tmp7-10", "notes.txt",
+                                         "sprLink@100.px", "sprFolder@100.px"}));
+  EXPECT_EQ(t.removed, 3);
+  EXPECT_EQ(t.bytes, 600u);
+  EXPECT_TRUE(fs::exists(outside.path() + "/big")) << "a link is never followed";
+  // Within the cap nothing goes, and a missing folder is no fault.
+  EXPECT_EQ(trimPictureCache(dir.path(), 1000, 1.0).removed, 0);
+  EXPECT_EQ(trimPictureCache(dir.path() + "/none", 1000, 1.0).removed, 0);
+}
+
+TEST_F(PainterTest, DiskCacheStaysWithinItsCapAndRenewsWhatItReads) {
+  namespace fs = std::filesystem;
+  std::vector<const PictureInfo*> all;
+  for (int i = 0; i < 6; ++i) all.push_back(picture("spr" + std::to_string(i), 90, 60, i % 2 ? "#2A9D8F" : "#E76F51"));
+  {
+    SdlPainter p(renderer_, fonts(), 1.0);
+    p.setDiskCache(cache_.path());
+    painted(p, listOf({all[0]}));
+  }
+  std::string first = cache_.path() + "/spr0@100.px";
+  ASSERT_TRUE(fs::exists(first));
+  std::uintmax_t each = fs::file_size(first);
+  auto old = fs::file_time_type::clock::now() - std::chrono::hours(5);
+  fs::last_write_time(first, old);
+  {
+    SdlPainter p(renderer_, fonts(), 1.0);
+    p.setDiskCache(cache_.path());
+    painted(p, listOf({all[0]}));
+    EXPECT_EQ(p.counts().fromDisk, 1);
+  }
+  EXPECT_GT(fs::last_write_time(first), old) << "a file read back counts as just used";
+  // A cap of about three files: painting six keeps the folder within it, the newest kept.
+  SdlPainter p(renderer_, fonts(), 1.0);
+  p.setDiskCache(cache_.path(), each * 3 + each / 2);
+  for (const PictureInfo* pic : all) painted(p, listOf({pic}));
+  std::uintmax_t bytes = 0;
+  for (auto& f : fs::directory_iterator(cache_.path())) bytes += f.file_size();
+  EXPECT_LE(bytes, each * 3 + each / 2);
+  EXPECT_GT(p.counts().trimmed, 0);
+  EXPECT_TRUE(fs::exists(cache_.path() + "/spr5@100.px"));
+  // Deleting the folder while the game runs is safe: the next picture makes it again.
+  fs::remove_all(cache_.path());
+  SdlPainter fresh(renderer_, fonts(), 1.0);
+  fresh.setDiskCache(cache_.path());
+  painted(fresh, listOf({all[1]}));
+  EXPECT_TRUE(fs::exists(cache_.path() + "/spr1@100.px"));
+}
+
+// Painting only what changed gives the same pixels as painting the whole frame, on windows of
+// several sizes (the scene letterboxed, its pictures made at the window's raster scale and, between
+// the raster steps, stretched), through moving scenes, a keypad being typed on and scene changes.
+TEST(PaintChanges, GiveTheSamePixelsAsAWholePaint) {
+  testing::TestGame g;
+  const std::string fonts = std::string(KORVANE_CONTENT_DIR) + "/fonts";
+  struct Size { int w, h; };
+  for (Size size : {Size{800, 600}, Size{1200, 900}, Size{1000, 750}, Size{1280, 800}}) {
+    SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+    struct Canvas {
+      SDL_Surface* s;
+      SDL_Renderer* r;
+      std::unique_ptr<SdlPainter> p;
+      Canvas(Size z, const std::string& fonts) {
+        s = SDL_CreateRGBSurfaceWithFormat(0, z.w, z.h, 32, SDL_PIXELFORMAT_RGBA32);
+        r = SDL_CreateSoftwareRenderer(s);
+        SDL_RenderSetLogicalSize(r, 800, 600);
+        p = std::make_unique<SdlPainter>(r, fonts, rasterScaleFor(r));
+      }
+      ~Canvas() {
+        p.reset();
+        SDL_DestroyRenderer(r);
+        SDL_FreeSurface(s);
+      }
+      bool same(const Canvas& o) const {
+        return std::memcmp(s->pixels, o.s->pixels, static_cast<std::size_t>(s->pitch) * s->h) == 0;
+      }
+    } changes(size, fonts), whole(size, fonts);
+    DisplayList shown;
+    bool first = true;
+    long paintedPixels = 0, frames = 0;
+    auto step = [&](const char* what) {
+      World& w = g.world();
+      w.frame();
+      std::vector<SDL_Rect> areas;
+      changes.p->paintChanges(first ? nullptr : &shown, w.lastFrame(), areas);
+      SDL_RenderFlush(changes.r);
+      whole.p->paint(w.lastFrame());
+      SDL_RenderFlush(whole.r);
+      shown = w.lastFrame();
+      first = false;
+      for (const SDL_Rect& a : areas) paintedPixels += long(a.w) * a.h;
+      ++frames;
+      ASSERT_TRUE(changes.same(whole)) << what << ", frame " << w.frameNumber();
+    };
+    g.enterLevel(42);  // four balls bouncing in their tubes
+    for (int i = 0; i < 45; ++i) step("level 42");
+    // A few balls moving: a few small paints, far from the whole window each frame.
+    EXPECT_LT(paintedPixels, frames * long(size.w) * size.h / 5);
+    World& w = g.world();  // a new game, entered at level 42
+    first = true;
+    w.start("rmKeyPad");
+    step("keypad");
+    for (const char* k : {"1", "2", "3"}) {
+      w.keyPress(KeyEvent{k, k[0]});
+      step("keypad typing");
+      step("keypad typed");
+    }
+    w.keyPress(KeyEvent{"", 8});
+    step("keypad backspace");
+    w.start("rmLevelSelect");  // another scene: painted whole
+    step("level select");
+    step("level select, still");
+  }
+}
+
+TEST_F(PainterTest, PicturesPreparedInTheBackgroundAreKeptAndNotMadeAgain) {
+  const PictureInfo* a = picture("sprA", 120, 80, "#2A9D8F");
+  const PictureInfo* b = picture("sprB", 60, 60, "#E76F51");
+  SdlPainter p(renderer_, fonts(), 1.0);
+  p.prepareInBackground({a, b, a});
+  DisplayList empty = listOf({});
+  for (int i = 0; i < 400 && p.counts().preparedAhead < 2; ++i) {
+    painted(p, empty);  // the frames go on meanwhile
+    SDL_Delay(5);
+  }
+  ASSERT_EQ(p.counts().preparedAhead, 2);
+  std::vector<std::uint8_t> ahead = painted(p, listOf({a, b}));
+  EXPECT_EQ(p.counts().rasterised, 2) << "made once, by the background thread";
+  SdlPainter plain(renderer_, fonts(), 1.0);
+  EXPECT_EQ(painted(plain, listOf({a, b})), ahead);
+  // A scale change while pictures wait is safe: they are dropped and made at the new scale.
+  const PictureInfo* c = picture("sprC", 300, 300, "#C9A227");
+  p.prepareInBackground({c});
+  p.setRasterScale(1.5);
+  painted(p, listOf({c}));
+  EXPECT_GE(p.pictureBytes(), std::size_t{450} * 450 * 4);
+}
+
+// What is made ready ahead: the scenes that may come next, and the pictures they start with.
+TEST(PicturesAhead, TheNextScenesAndThePicturesTheyStartWith) {
+  testing::TestGame g;
+  GameApp& app = g.app();
+  std::vector<const PictureInfo*> rotators = scenePictures(app, "rm72");
+  auto has = [&](const std::vector<const PictureInfo*>& v, const std::string& name) {
+    return std::any_of(v.begin(), v.end(), [&](const PictureInfo* p) { return p->name == name; });
+  };
+  EXPECT_TRUE(has(rotators, "sprL72Back"));
+  EXPECT_TRUE(has(rotators, "sprP72_16")) << "a picture named by a set-up value";
+  EXPECT_TRUE(scenePictures(app, "rmNoSuchScene").empty());
+  EXPECT_EQ(scenesAhead(app, "rm07"), (std::vector<std::string>{"rmKeyPad", "rmInterLevel"}));
+  g.enterLevel(90);
+  g.world().values<GameValues>().level = 91;  // the last level solved: the praise screen leads to the ending
+  EXPECT_EQ(scenesAhead(g.app(), "rmInterLevel"), (std::vector<std::string>{"rmEnding"}));
+  g.world().values<GameValues>().level = 12;
+  EXPECT_EQ(scenesAhead(g.app(), "rmInterLevel"), (std::vector<std::string>{"rm12"}));
+  EXPECT_TRUE(scenesAhead(g.app(), "rmKeyPad").empty());
 }
 
 TEST(StillFrame, ListsCompareEqualUntilSomethingDrawnChanges) {

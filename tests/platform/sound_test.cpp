@@ -48,6 +48,7 @@ TEST(MixerSound, LoadsEverySoundTheGameNames) {
     EXPECT_TRUE(s.has(name)) << name;
     s.play(name);  // returns at once, the sound plays on its own channel
   }
+  for (const char* name : sound::kBulbNotes) EXPECT_TRUE(s.has(name)) << name;
   s.play("no-such-sound");
 }
 
