@@ -20,6 +20,10 @@ namespace korvane {
 namespace {
 // The actor that makes a scene a level: its safe, its home button, its keys.
 constexpr const char* kLevelFrameType = "objLevelDirector";
+#ifdef __EMSCRIPTEN__
+// Where the browser build packs its picture index (web/web.cmake).
+constexpr const char* kWebPictureIndex = "/page/pictures.index";
+#endif
 }  // namespace
 
 std::string resolveContentDir(const std::string& option) {
@@ -54,7 +58,14 @@ GameApp::GameApp(const AppOptions& options) {
   saveDir_ = options.saveDir.empty() ? defaultSaveDir() : options.saveDir;
   registerGameTypes(types_, levels_);
   registerDemoTypes(types_);
-  pictures_.loadFolder(contentDir_ + "/pictures");
+#ifdef __EMSCRIPTEN__
+  // The page reads the index its build wrote (and checked every picture for) in place of the
+  // pictures' headers; a page without it reads the folder.
+  if (std::error_code ec; std::filesystem::exists(kWebPictureIndex, ec))
+    pictures_.loadIndex(kWebPictureIndex, contentDir_ + "/pictures");
+  else
+#endif
+    pictures_.loadFolder(contentDir_ + "/pictures");
   scenes_.loadFolder(contentDir_ + "/scenes", types_, pictures_);
   // Every scene the game can go to is there, or the game does not start.
   std::vector<std::string> needed = {kFirstScene, scene::kLevelSelect, scene::kKeyPad, scene::kInterLevel, scene::kEnding};

@@ -31,6 +31,8 @@ struct Loop {
 
 Loop* theLoop = nullptr;
 
+constexpr const char* kStartRasters = "/page/rasters";
+
 void stop(Loop& loop, const char* why) {
   emscripten_cancel_main_loop();
   loop.screen.reset();
@@ -65,6 +67,9 @@ bool open(Loop& loop) {
   }
   emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
   loop.painter = std::make_unique<SdlPainter>(loop.renderer, loop.fontDir, 1.0);
+  // The start screen's pictures come made with the page (web/page_content.cpp), for its usual
+  // scale; the folder is read only for the first paint (the later pictures are kept in memory).
+  loop.painter->setDiskCache(kStartRasters);
   loop.screen = std::make_unique<FrameScreen>(loop.renderer, *loop.painter);
   return true;
 }
@@ -118,7 +123,10 @@ void tick(void* arg) {
     return;
   }
   tellScene(loop, back);
-  if (screen.paint(world) && screen.paints() == 1) EM_ASM({ Module.korvaneFirstFrame = performance.now(); });
+  if (screen.paint(world) && screen.paints() == 1) {
+    EM_ASM({ Module.korvaneFirstFrame = performance.now(); });
+    loop.painter->setDiskCache("");
+  }
 }
 
 }  // namespace
