@@ -53,7 +53,9 @@ std::string hintsUrl(const std::string& contentDir) {
   return "file://" + (ec ? url : abs.string());
 }
 
-GameApp::GameApp(const AppOptions& options) {
+GameApp::GameApp(const AppOptions& options) : GameApp(options, ContentOnly{}) { openSave(); }
+
+GameApp::GameApp(const AppOptions& options, ContentOnly) : headless_(options.headless) {
   contentDir_ = resolveContentDir(options.contentDir);
   saveDir_ = options.saveDir.empty() ? defaultSaveDir() : options.saveDir;
   registerGameTypes(types_, levels_);
@@ -79,9 +81,12 @@ GameApp::GameApp(const AppOptions& options) {
       throw ContentError::at(level.file, 1, std::string("a level scene places the level frame: a line '") + kLevelFrameType + " 0 0'");
   }
   checkPicturesNamed(pictures_, picturesNamedInCode(), contentDir_ + "/pictures");
+}
+
+void GameApp::openSave() {
   store_ = std::make_unique<IniStore>(saveDir_);
   settings_ = std::make_unique<IniStore>(saveDir_, kSettingsFile, "Settings");
-  if (options.headless) {
+  if (headless_) {
     browser_ = std::make_unique<RecordingBrowser>();
     sound_ = std::make_unique<RecordingSound>();
   } else {
@@ -95,7 +100,7 @@ GameApp::GameApp(const AppOptions& options) {
   services.browser = browser_.get();
   services.sound = sound_.get();
   world_ = std::make_unique<World>(types_, pictures_, scenes_, services);
-  if (options.headless) world_->useFrameClock(true);
+  if (headless_) world_->useFrameClock(true);
   // The player is told, in the game, while progress cannot be saved.
   store_->setTroubleHook([w = world_.get()](const std::string& trouble) { setSaveTrouble(*w, trouble); });
   installLevelBook(*world_, &levels_);
