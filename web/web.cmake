@@ -65,3 +65,4 @@ target_link_options(korvane_bare_page PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json
   "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content/pictures/sprStartBack.svg@/backdrop.svg")
+set_property(TARGET korvane_bare_page APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/shell.html)
