@@ -20,6 +20,10 @@ namespace korvane {
 namespace {
 // The actor that makes a scene a level: its safe, its home button, its keys.
 constexpr const char* kLevelFrameType = "objLevelDirector";
+#ifdef __EMSCRIPTEN__
+// Where the browser build packs its picture index (web/web.cmake).
+constexpr const char* kWebPictureIndex = "/page/pictures.index";
+#endif
 }  // namespace
 
 std::string resolveContentDir(const std::string& option) {
@@ -49,12 +53,21 @@ std::string hintsUrl(const std::string& contentDir) {
   return "file://" + (ec ? url : abs.string());
 }
 
-GameApp::GameApp(const AppOptions& options) {
+GameApp::GameApp(const AppOptions& options) : GameApp(options, ContentOnly{}) { openSave(); }
+
+GameApp::GameApp(const AppOptions& options, ContentOnly) : headless_(options.headless) {
   contentDir_ = resolveContentDir(options.contentDir);
   saveDir_ = options.saveDir.empty() ? defaultSaveDir() : options.saveDir;
   registerGameTypes(types_, levels_);
   registerDemoTypes(types_);
-  pictures_.loadFolder(contentDir_ + "/pictures");
+#ifdef __EMSCRIPTEN__
+  // The page reads the index its build wrote (and checked every picture for) in place of the
+  // pictures' headers; a page without it reads the folder.
+  if (std::error_code ec; std::filesystem::exists(kWebPictureIndex, ec))
+    pictures_.loadIndex(kWebPictureIndex, contentDir_ + "/pictures");
+  else
+#endif
+    pictures_.loadFolder(contentDir_ + "/pictures");
   scenes_.loadFolder(contentDir_ + "/scenes", types_, pictures_);
   // Every scene the game can go to is there, or the game does not start.
   std::vector<std::string> needed = {kFirstScene, scene::kLevelSelect, scene::kKeyPad, scene::kInterLevel, scene::kEnding};
@@ -68,9 +81,12 @@ GameApp::GameApp(const AppOptions& options) {
       throw ContentError::at(level.file, 1, std::string("a level scene places the level frame: a line '") + kLevelFrameType + " 0 0'");
   }
   checkPicturesNamed(pictures_, picturesNamedInCode(), contentDir_ + "/pictures");
+}
+
+void GameApp::openSave() {
   store_ = std::make_unique<IniStore>(saveDir_);
   settings_ = std::make_unique<IniStore>(saveDir_, kSettingsFile, "Settings");
-  if (options.headless) {
+  if (headless_) {
     browser_ = std::make_unique<RecordingBrowser>();
     sound_ = std::make_unique<RecordingSound>();
   } else {
@@ -84,7 +100,7 @@ GameApp::GameApp(const AppOptions& options) {
   services.browser = browser_.get();
   services.sound = sound_.get();
   world_ = std::make_unique<World>(types_, pictures_, scenes_, services);
-  if (options.headless) world_->useFrameClock(true);
+  if (headless_) world_->useFrameClock(true);
   // The player is told, in the game, while progress cannot be saved.
   store_->setTroubleHook([w = world_.get()](const std::string& trouble) { setSaveTrouble(*w, trouble); });
   installLevelBook(*world_, &levels_);

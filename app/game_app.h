@@ -33,6 +33,11 @@ class GameApp {
  public:
   // Loads and checks all content; a fault throws ContentError naming file:line.
   explicit GameApp(const AppOptions& options);
+  // Only the content, for a start that reads it while the save folder is still on its way (the
+  // browser's); openSave() then opens the save folder and makes the world.
+  struct ContentOnly {};
+  GameApp(const AppOptions& options, ContentOnly);
+  void openSave();
   ~GameApp();
 
   World& world() { return *world_; }
@@ -53,6 +58,7 @@ class GameApp {
 
  private:
   std::string contentDir_, saveDir_;
+  bool headless_ = false;
   ActorTypes types_;
   LevelBook levels_;
   PictureBook pictures_;

@@ -31,11 +31,19 @@ int main() {
   AppOptions options;
   options.saveDir = kWebSaveDir;
   const std::string contentDir = resolveContentDir(options.contentDir);
+  // The content is read while the saved game is still on its way back from storage; the save
+  // folder is opened once it is there.
+  static std::unique_ptr<GameApp> app;
+  try {
+    app = std::make_unique<GameApp>(options, GameApp::ContentOnly{});
+  } catch (const ContentError& e) {
+    std::cerr << "korvane: " << e.what() << "\n";
+  }
   runInBrowser(
-      [options]() -> World* {
-        static std::unique_ptr<GameApp> app;
+      []() -> World* {
+        if (!app) return nullptr;
         try {
-          app = std::make_unique<GameApp>(options);
+          app->openSave();
         } catch (const ContentError& e) {
           std::cerr << "korvane: " << e.what() << "\n";
           return nullptr;

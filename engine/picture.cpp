@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -248,6 +249,37 @@ void PictureBook::loadFolder(const std::string& folder) {
     add(parsePictureHeader(whole.str(), entry.path().stem().string(), entry.path().string()));
     checkSvgBody(whole.str(), entry.path().string());
   }
+}
+
+// The numbers are written so that they read back the same.
+std::string pictureIndex(const PictureBook& book) {
+  std::string out = "# Korvane's pictures: name width height originX originY\n";
+  char line[256];
+  for (const auto& [name, p] : book.all()) {
+    std::snprintf(line, sizeof line, " %.17g %.17g %.17g %.17g\n", p.width, p.height, p.originX, p.originY);
+    out += name + line;
+  }
+  return out;
+}
+
+void PictureBook::loadIndex(const std::string& indexFile, const std::string& folder) {
+  std::ifstream in(indexFile, std::ios::binary);
+  if (!in) throw ContentError::at(indexFile, 0, "the picture index is missing");
+  int lineNo = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++lineNo;
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    PictureInfo info;
+    std::string extra;
+    if (!(fields >> info.name >> info.width >> info.height >> info.originX >> info.originY) || (fields >> extra) ||
+        !(info.width > 0) || !(info.height > 0) || info.width > kMaxPictureSide || info.height > kMaxPictureSide ||
+        !std::isfinite(info.originX) || !std::isfinite(info.originY))
+      throw ContentError::at(indexFile, lineNo, "a picture index line is \"name width height originX originY\"");
+    info.file = folder + "/" + info.name + ".svg";
+    add(std::move(info));
+  }
+  if (in.bad()) throw ContentError::at(indexFile, lineNo, "cannot read the picture index");
 }
 
 void checkPicturesNamed(const PictureBook& book, const std::vector<NamedPicture>& named, const std::string& folder) {

@@ -22,6 +22,10 @@ class PictureBook {
  public:
   // Reads every *.svg in the folder. A picture file whose header is broken is a ContentError.
   void loadFolder(const std::string& folder);
+  // Reads the pictures from an index that pictureIndex wrote from the folder (one small file in
+  // place of every header: the browser's start). The pictures' files stay those of `folder`.
+  // A broken index line is a ContentError at the index's file and line.
+  void loadIndex(const std::string& indexFile, const std::string& folder);
   // Adds (or replaces) one picture; for tests and generated pictures.
   void add(PictureInfo info);
   const PictureInfo* find(const std::string& name) const;
@@ -48,6 +52,9 @@ void checkPicturesNamed(const PictureBook& book, const std::vector<NamedPicture>
 // broken body (an element not closed, an attribute not quoted) and for what it would not draw
 // or would draw wrong (<text>, <use>, clip paths, filters, rgba() and colour names).
 void checkSvgBody(const std::string& svgText, const std::string& file);
+
+// The book as an index for loadIndex: a line for each picture, "name width height originX originY".
+std::string pictureIndex(const PictureBook& book);
 
 // Reads the header of one SVG text: width, height and data-origin. Throws ContentError.
 PictureInfo parsePictureHeader(const std::string& svgText, const std::string& name,

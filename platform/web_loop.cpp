@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -30,6 +31,8 @@ struct Loop {
 };
 
 Loop* theLoop = nullptr;
+
+constexpr const char* kStartRasters = "/page/rasters";
 
 void stop(Loop& loop, const char* why) {
   emscripten_cancel_main_loop();
@@ -65,6 +68,9 @@ bool open(Loop& loop) {
   }
   emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
   loop.painter = std::make_unique<SdlPainter>(loop.renderer, loop.fontDir, 1.0);
+  // The start screen's pictures come made with the page (web/page_content.cpp), for its usual
+  // scale; the folder is read for the first paint only.
+  loop.painter->setDiskCache(kStartRasters);
   loop.screen = std::make_unique<FrameScreen>(loop.renderer, *loop.painter);
   return true;
 }
@@ -118,7 +124,14 @@ void tick(void* arg) {
     return;
   }
   tellScene(loop, back);
-  if (screen.paint(world) && screen.paints() == 1) EM_ASM({ Module.korvaneFirstFrame = performance.now(); });
+  if (screen.paint(world) && screen.paints() == 1) {
+    EM_ASM({ Module.korvaneFirstFrame = performance.now(); });
+    // Their files are done with: what is painted later is kept in memory or made from its SVG,
+    // and the cache files made at another scale than the packed ones' go too.
+    loop.painter->setDiskCache("");
+    std::error_code ec;
+    std::filesystem::remove_all(kStartRasters, ec);
+  }
 }
 
 }  // namespace
@@ -128,6 +141,8 @@ void runInBrowser(std::function<World*()> start, const std::string& fontDir) {
   theLoop->start = std::move(start);
   theLoop->fontDir = fontDir;
   emscripten_set_main_loop_arg(tick, theLoop, 0, false);  // 0: the browser's animation frames
+  // The canvas is made now rather than in the first frame, which then has only the game to build.
+  if (!open(*theLoop)) stop(*theLoop, "failed");
 }
 
 }  // namespace korvane

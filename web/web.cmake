@@ -17,7 +17,30 @@ target_link_options(korvane PRIVATE
   "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/korvane_pre.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
+  "SHELL:--preload-file ${CMAKE_BINARY_DIR}/page_content@/page"
   "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/content/hints.html")
+# What the page reads in place of the pictures' headers and of the start screen's SVGs
+# (web/page_content.cpp): made at build time by the game's own code run in Node.js, which checks
+# every picture as the desktop game does at start.
+add_executable(korvane_page_content web/page_content.cpp)
+target_link_libraries(korvane_page_content PRIVATE korvane_app)
+target_link_options(korvane_page_content PRIVATE ${KORVANE_WEB_FLAGS} -sENVIRONMENT=node -sNODERAWFS=1
+  -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1 "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/page_content_pre.js")
+# Node.js itself (the toolchain's emulator line carries an option newer Node.js refuses).
+find_program(KORVANE_NODE NAMES node nodejs REQUIRED)
+file(GLOB_RECURSE KORVANE_PAGE_INPUTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/pictures/*
+  ${CMAKE_SOURCE_DIR}/content/scenes/* ${CMAKE_SOURCE_DIR}/content/fonts/*)
+set(KORVANE_PAGE_CONTENT ${CMAKE_BINARY_DIR}/page_content)
+add_custom_command(OUTPUT ${KORVANE_PAGE_CONTENT}/pictures.index
+  COMMAND ${KORVANE_NODE} $<TARGET_FILE:korvane_page_content> ${CMAKE_SOURCE_DIR}/content
+          ${CMAKE_BINARY_DIR}/page_content_save ${KORVANE_PAGE_CONTENT}
+  DEPENDS korvane_page_content ${KORVANE_PAGE_INPUTS}
+  COMMENT "Checking the pictures, writing their index and the start screen's pixels"
+  VERBATIM)
+add_custom_target(korvane_page_content_files DEPENDS ${KORVANE_PAGE_CONTENT}/pictures.index)
+add_dependencies(korvane korvane_page_content_files)
+set_property(TARGET korvane APPEND PROPERTY LINK_DEPENDS ${KORVANE_PAGE_CONTENT}/pictures.index)
+
 # The page's own files: a change to any of them makes the page again (the link runs finish.cmake).
 file(GLOB KORVANE_WEB_ICONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/icons/*)
 set_property(TARGET korvane APPEND PROPERTY LINK_DEPENDS
@@ -42,3 +65,4 @@ target_link_options(korvane_bare_page PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json
   "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content/pictures/sprStartBack.svg@/backdrop.svg")
+set_property(TARGET korvane_bare_page APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/shell.html)

@@ -387,5 +387,39 @@ TEST(Content, APictureAfterALongPrologueLoads) {
   EXPECT_EQ(p.originX, 20);
 }
 
+// The browser build's picture index reads back as the very book the folder gave, and a damaged
+// index line is named by its file and line.
+TEST(Content, ThePictureIndexReadsBackAsTheFolder) {
+  const std::string folder = std::string(KORVANE_CONTENT_DIR) + "/pictures";
+  PictureBook book;
+  book.loadFolder(folder);
+  testing::TempDir dir;
+  const std::string file = dir.path() + "/pictures.index";
+  auto write = [&](const std::string& text) { std::ofstream(file, std::ios::binary) << text; };
+  write(pictureIndex(book));
+  PictureBook read;
+  read.loadIndex(file, folder);
+  ASSERT_EQ(read.all().size(), book.all().size());
+  for (const auto& [name, p] : book.all()) {
+    const PictureInfo* q = read.find(name);
+    ASSERT_NE(q, nullptr) << name;
+    EXPECT_EQ(q->file, p.file);
+    EXPECT_EQ(q->width, p.width);
+    EXPECT_EQ(q->height, p.height);
+    EXPECT_EQ(q->originX, p.originX);
+    EXPECT_EQ(q->originY, p.originY);
+  }
+  for (const char* bad : {"sprA 10\n", "sprA 10 10 0 0 extra\n", "sprA -4 10 0 0\n", "sprA 10 10 nan 0\n"}) {
+    write(std::string("# pictures\nsprOk 4 4 0 0\n") + bad);
+    PictureBook broken;
+    try {
+      broken.loadIndex(file, folder);
+      ADD_FAILURE() << bad << ": the index loaded";
+    } catch (const ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find("pictures.index:3:"), std::string::npos) << e.what();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvane
