@@ -408,8 +408,9 @@ std::uintmax_t folderBytes(const std::string& folder, int& files) {
   return bytes;
 }
 
-// `small`: the walk at 800 x 600 only, for a quick look.
-void windowFigures(bool small) {
+// `small`: the walks alone (no still scenes, no warm walk), at the sizes `only` names (W x H
+// written WxH; none: 800 x 600), for a quick look.
+void windowFigures(bool small, const std::vector<std::string>& only = {}) {
   Xvfb x(2600, 1500);
   if (x.pid < 0) {
     std::printf("window: skipped (Xvfb could not start)\n");
@@ -424,7 +425,12 @@ void windowFigures(bool small) {
   };
   bool first = true;
   std::vector<Size> sizes = {Size{800, 600}, Size{1920, 1080}, Size{2560, 1440}};
-  if (small) sizes.resize(1);
+  if (small) {
+    std::vector<Size> picked;
+    for (const std::string& a : only)
+      if (int w = 0, h = 0; std::sscanf(a.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0) picked.push_back(Size{w, h});
+    sizes = picked.empty() ? std::vector<Size>{sizes[0]} : picked;
+  }
   for (Size z : sizes) {
     std::string size = std::to_string(z.w) + " x " + std::to_string(z.h);
     std::vector<double> v = walk(x, z.w, z.h, cache.path());
@@ -473,10 +479,19 @@ void windowFigures(bool small) {
             fmt(levelEntries[0].first, "ms"), "-", "-", "(figure only)", true});
     double worstNext = *std::max_element(praiseToNext.begin(), praiseToNext.end());
     double worstKeypad = *std::max_element(keypad.begin(), keypad.end());
-    report({"  praise screen to next level, cold, worst", fmt(worstNext, "ms"), "-", "-", "<= 33 ms (one frame)",
-            worstNext <= kFrameMs});
-    report({"  keypad entry, cold, worst (median " + fmt(median(keypad), "ms") + ")", fmt(worstKeypad, "ms"), "-", "-",
-            "<= 33 ms (one frame)", worstKeypad <= kFrameMs});
+    // The levels of the three slowest entries of a kind (`from`: the level of the first entry).
+    auto slowest = [](const std::vector<double>& e, int from) {
+      std::vector<std::pair<double, int>> byLevel;
+      for (std::size_t i = 0; i < e.size(); ++i) byLevel.push_back({e[i], static_cast<int>(i) + from});
+      std::sort(byLevel.rbegin(), byLevel.rend());
+      std::string out;
+      for (std::size_t i = 0; i < 3 && i < byLevel.size(); ++i) out += (i ? ", " : "") + std::to_string(byLevel[i].second);
+      return out;
+    };
+    report({"  praise screen to next level, cold, worst (levels " + slowest(praiseToNext, 2) + ")", fmt(worstNext, "ms"),
+            "-", "-", "<= 33 ms (one frame)", worstNext <= kFrameMs});
+    report({"  keypad entry, cold, worst (levels " + slowest(keypad, 1) + "; median " + fmt(median(keypad), "ms") + ")",
+            fmt(worstKeypad, "ms"), "-", "-", "<= 33 ms (one frame)", worstKeypad <= kFrameMs});
     if (first && !small) {
       std::vector<double> warm = walk(x, z.w, z.h, cache.path());
       if (warm.size() == steps() + 12) {
@@ -552,7 +567,7 @@ int main(int argc, char** argv) {
   std::printf("Korvane performance report (each in a child process of its own)\n");
   if (want("frame400")) frame400();
   if (want("window")) windowFigures(false);
-  if (std::find(only.begin(), only.end(), "walk") != only.end()) windowFigures(true);
+  if (std::find(only.begin(), only.end(), "walk") != only.end()) windowFigures(true, only);
   if (want("startup")) startup();
   if (want("shots")) shots();
   int missed = 0;

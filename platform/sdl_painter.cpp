@@ -31,6 +31,9 @@ constexpr double kPi = 3.14159265358979323846;
 // Text lines kept: past either figure, those not drawn in the frame being painted go.
 constexpr std::size_t kTextCacheLimit = 256;
 constexpr double kTextCacheBytes = 1 << 20;  // a unit of raster scale squared: text grows with the scale
+// Font sizes kept open: a scene's few, with room for the scenes around it. Text drawn at a scale
+// that changes frame by frame opens a size a frame; each keeps glyphs of its own.
+constexpr std::size_t kFontSizesKept = 12;
 
 SDL_Color sdl(Colour c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
@@ -379,12 +382,21 @@ SdlPainter::~SdlPainter() {
     for (auto& [size, font] : f.opened) TTF_CloseFont(font);
 }
 
-void SdlPainter::prepareInBackground(const std::vector<const PictureInfo*>& pictures) {
+void SdlPainter::prepareInBackground(const std::vector<const PictureInfo*>& pictures, bool first) {
   std::lock_guard<std::mutex> lock(workMutex_);
+  std::deque<const PictureInfo*> queue;
   for (const PictureInfo* p : pictures)
-    if (p && !pictures_.count(p) && std::find(toPrepare_.begin(), toPrepare_.end(), p) == toPrepare_.end())
-      toPrepare_.push_back(p);
+    if (p && !pictures_.count(p) && std::find(queue.begin(), queue.end(), p) == queue.end() &&
+        std::find(making_.begin(), making_.end(), p) == making_.end() &&
+        std::none_of(prepared_.begin(), prepared_.end(), [p](const Prepared& r) { return r.picture == p; }))
+      queue.push_back(p);
+  if (first)
+    for (const PictureInfo* p : toPrepare_)
+      if (std::find(queue.begin(), queue.end(), p) == queue.end()) queue.push_back(p);
+  toPrepare_.swap(queue);
   if (toPrepare_.empty()) return;
+  // Two threads: the next scene's pictures within a second even at a large raster scale, with
+  // the frames and other programs still given a core.
   while (workers_.size() < 2) {
     stopWorker_ = false;
     workers_.emplace_back([this] {
@@ -394,15 +406,36 @@ void SdlPainter::prepareInBackground(const std::vector<const PictureInfo*>& pict
         if (stopWorker_) return;
         const PictureInfo* p = toPrepare_.front();
         toPrepare_.pop_front();
+        making_.push_back(p);
         lock.unlock();
         bool fromDisk = false;
         SDL_Surface* s = loadPicture(*p, fromDisk);  // reads the scale and the folder, which stay while it runs
         lock.lock();
+        making_.erase(std::find(making_.begin(), making_.end(), p));
         prepared_.push_back({p, s, fromDisk});
+        workDone_.notify_all();
       }
     });
   }
   workReady_.notify_all();
+}
+
+std::size_t SdlPainter::picturesWaiting() {
+  std::lock_guard<std::mutex> lock(workMutex_);
+  return toPrepare_.size();
+}
+
+bool SdlPainter::takeFromBackground(const PictureInfo* p, SDL_Surface*& s, bool& fromDisk) {
+  std::unique_lock<std::mutex> lock(workMutex_);
+  if (auto q = std::find(toPrepare_.begin(), toPrepare_.end(), p); q != toPrepare_.end()) toPrepare_.erase(q);
+  // Half made already: waiting costs less than making it again.
+  workDone_.wait(lock, [&] { return std::find(making_.begin(), making_.end(), p) == making_.end(); });
+  auto ready = std::find_if(prepared_.begin(), prepared_.end(), [p](const Prepared& r) { return r.picture == p; });
+  if (ready == prepared_.end()) return false;
+  s = ready->pixels;
+  fromDisk = ready->fromDisk;
+  prepared_.erase(ready);
+  return true;
 }
 
 void SdlPainter::stopBackground() {
@@ -483,8 +516,28 @@ TTF_Font* SdlPainter::font(const std::string& name, double factor, int& rasterSi
   pixelSize = f.pixelSize;
   rasterSize = std::clamp(static_cast<int>(std::lround(f.pixelSize * factor)), 4, 400);
   auto open = f.opened.find(rasterSize);
-  if (open == f.opened.end()) open = f.opened.emplace(rasterSize, TTF_OpenFont(f.file.c_str(), rasterSize)).first;
+  f.used[rasterSize] = paintNo_;
+  if (open == f.opened.end()) {
+    open = f.opened.emplace(rasterSize, TTF_OpenFont(f.file.c_str(), rasterSize)).first;
+    closeOldFonts();
+  }
   return open->second;
+}
+
+void SdlPainter::closeOldFonts() {
+  std::size_t n = 0;
+  for (const auto& [name, f] : fonts_) n += f.opened.size();
+  for (; n > kFontSizesKept; --n) {
+    FontFace* oldest = nullptr;
+    int size = 0;
+    for (auto& [name, f] : fonts_)
+      for (const auto& [s, font] : f.opened)
+        if (f.used[s] < paintNo_ && (!oldest || f.used[s] < oldest->used[size])) oldest = &f, size = s;
+    if (!oldest) return;  // all in the frame being painted
+    TTF_CloseFont(oldest->opened[size]);
+    oldest->opened.erase(size);
+    oldest->used.erase(size);
+  }
 }
 
 SDL_Surface* SdlPainter::loadPicture(const PictureInfo& p, bool& fromDisk) const {
@@ -550,7 +603,11 @@ SDL_Texture* SdlPainter::pictureTexture(const PictureInfo* p) {
   // Room is made first, so the budget holds while the new pixels are made, not only after.
   makeRoom(static_cast<std::size_t>(std::ceil(p->width * scale_)) * static_cast<std::size_t>(std::ceil(p->height * scale_)) * 4);
   bool fromDisk = false;
-  SDL_Surface* s = loadPicture(*p, fromDisk);
+  SDL_Surface* s = nullptr;
+  if (takeFromBackground(p, s, fromDisk))
+    ++counts_.preparedAhead;
+  else
+    s = loadPicture(*p, fromDisk);
   return addPicture(p, s, fromDisk);
 }
 

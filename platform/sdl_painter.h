@@ -29,6 +29,7 @@ struct FontFace {
   std::string file;
   int pixelSize = 16;
   std::map<int, TTF_Font*> opened;  // by the pixel size actually rasterised
+  std::map<int, std::uint64_t> used;  // the paint each size was last used in
 };
 
 // 40 MiB of picture pixels: a scene's pictures with room for the scenes around it, and at a
@@ -104,10 +105,15 @@ class SdlPainter : public Painter {
   // Makes ready the given pictures, turning SVGs into pixels on several threads; as many as fit
   // in the budget, dropping pictures not painted since they were made ready (for screenshots).
   void prepareAll(const std::vector<const PictureInfo*>& pictures, int threads);
-  // Makes the pictures ready on two threads of their own while the frames go on (the next scene's,
-  // while the player looks at this one); each is kept once ready, at the next paint. A picture
-  // painted before it is ready is made then, as usual; nothing ever waits for the thread.
-  void prepareInBackground(const std::vector<const PictureInfo*>& pictures);
+  // Makes the pictures ready on threads of their own while the frames go on (the next scene's,
+  // while the player looks at this one), in the order given; each is kept once ready, at the next
+  // paint. The list replaces what still waited (the scenes ahead have changed), or with `first`
+  // goes before it (a level select tile pressed). A picture painted while a thread is making it
+  // is taken from the thread when done (never made twice); one painted before a thread took it
+  // is made then, as usual.
+  void prepareInBackground(const std::vector<const PictureInfo*>& pictures, bool first = false);
+  // The pictures still waiting for a thread (not those being made).
+  std::size_t picturesWaiting();
   // Drops every picture and text texture (a lost render device, a new scale).
   void dropCaches();
 
@@ -143,12 +149,17 @@ class SdlPainter : public Painter {
   // (before the scale or the disk cache changes, which it reads).
   void adoptPrepared();
   void stopBackground();
+  // Before a picture is made on this thread: when a background thread is making it, waits for
+  // it and hands it back (true); when one was to make it, takes it from the queue.
+  bool takeFromBackground(const PictureInfo* p, SDL_Surface*& s, bool& fromDisk);
   // Trims the disk cache once what this painter wrote may have passed its cap.
   void keepDiskCap();
   // Drops the least recently painted pictures until `bytes` more fit; false if they cannot.
   bool makeRoom(std::size_t bytes);
   // The font rasterised at its size times `factor` (raster scale and text scale), so text stays sharp.
   TTF_Font* font(const std::string& name, double factor, int& rasterSize, int& pixelSize);
+  // Closes the least recently used font sizes past kFontSizesKept (each keeps its own glyphs).
+  void closeOldFonts();
   void drawPicture(const DrawCommand& c);
   void drawText(const DrawCommand& c);
   // Each line of a text command as its texture and where it lands, in scene units.
@@ -194,7 +205,9 @@ class SdlPainter : public Painter {
   std::vector<std::thread> workers_;
   std::mutex workMutex_;
   std::condition_variable workReady_;
+  std::condition_variable workDone_;
   std::deque<const PictureInfo*> toPrepare_;  // guarded by workMutex_
+  std::vector<const PictureInfo*> making_;    // being made by a thread; guarded by workMutex_
   std::vector<Prepared> prepared_;            // guarded by workMutex_
   bool stopWorker_ = false;                   // guarded by workMutex_
   Counts counts_;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/ahead.h"
+#include "core/save_keys.h"
 #include "core/game_values.h"
 #include "platform/sdl_backend.h"
 #include "support/test_game.h"
@@ -348,7 +349,8 @@ TEST(PicturesAhead, TheNextScenesAndThePicturesTheyStartWith) {
   EXPECT_TRUE(has(rotators, "sprL72Back"));
   EXPECT_TRUE(has(rotators, "sprP72_16")) << "a picture named by a set-up value";
   EXPECT_TRUE(scenePictures(app, "rmNoSuchScene").empty());
-  EXPECT_EQ(scenesAhead(app, "rm07"), (std::vector<std::string>{"rmKeyPad", "rmInterLevel"}));
+  EXPECT_EQ(scenesAhead(app, "rm07"), (std::vector<std::string>{"rmKeyPad", "rmInterLevel", "rm08"}));
+  EXPECT_EQ(scenesAhead(app, levelSceneName(kLastLevel)), (std::vector<std::string>{"rmKeyPad", "rmInterLevel", "rmEnding"}));
   g.enterLevel(90);
   g.world().values<GameValues>().level = 91;  // the last level solved: the praise screen leads to the ending
   EXPECT_EQ(scenesAhead(g.app(), "rmInterLevel"), (std::vector<std::string>{"rmEnding"}));
