@@ -270,6 +270,18 @@ double cpuMs(clockid_t clock) {
 double threadCpuMs() { return cpuMs(CLOCK_THREAD_CPUTIME_ID); }
 double processCpuMs() { return cpuMs(CLOCK_PROCESS_CPUTIME_ID); }
 
+// The painter of the window being driven (for the walk's notes on slow entries).
+SdlPainter* windowPainter = nullptr;
+// The main thread's time: its CPU time, and the time it waited for a picture a background thread
+// was making (asleep, so not in its CPU time).
+double mainThreadMs() { return threadCpuMs() + (windowPainter ? windowPainter->counts().waitedMs : 0); }
+// Pictures made so far on the main thread (not taken ready from the background threads).
+int madeOnMainThread() {
+  if (!windowPainter) return 0;
+  const SdlPainter::Counts& c = windowPainter->counts();
+  return c.rasterised + c.fromDisk - c.preparedAhead;
+}
+
 // The game in a real window of w x h under the Xvfb, its pictures cached in cacheRoot, driven
 // frame by frame by `step` (the window's hook: false ends it). Runs in a child process.
 std::vector<double> inWindow(const Xvfb& x, int w, int h, const std::string& cacheRoot,
@@ -292,6 +304,7 @@ std::vector<double> inWindow(const Xvfb& x, int w, int h, const std::string& cac
     // As in play: the pictures of the scenes that may come next are made ready in the background.
     PicturesAhead ahead;
     runWindow(app->world(), kContent + "/fonts", [&](SdlPainter& painter) {
+      windowPainter = &painter;
       ahead.step(*app, painter);
       return step(*app, out);
     });
@@ -325,12 +338,21 @@ std::vector<double> walk(const Xvfb& x, int w, int h, const std::string& cacheRo
   int frame = -1;
   double last = 0;
   std::vector<double> entries(steps.size(), 0), memory;
+  int madeBefore = 0;
   return inWindow(x, w, h, cacheRoot, [=](GameApp& app, std::vector<double>& out) mutable {
-    double now = threadCpuMs();
+    double now = mainThreadMs();
     if (frame == 0 || frame == 1) entries[at] = std::max(entries[at], now - last);  // that frame's work
+    if (frame == 2 && entries[at] > kFrameMs) {  // a slow entry: how many pictures it made itself
+      std::printf("    slow entry at %d x %d: %s after %s, %.1f ms, %d pictures made on the main thread\n", w, h,
+                  steps[at].scene.c_str(), at ? steps[at - 1].scene.c_str() : "the start", entries[at],
+                  madeOnMainThread() - madeBefore);
+      std::fflush(stdout);
+    }
     if (frame == -1 || ++frame == steps[at].frames) {
+      madeBefore = madeOnMainThread();
       if (frame != -1) {
         int level = static_cast<int>(at / kWalkFields) + 1;
+        if (getenv("WALK_TRACE") && at % kWalkFields == kWalkFields - 1) { std::printf("TRACE level %d rss %.1f hwm %.1f pics %.1f\n", level, residentKiB() / 1024.0, peakResidentKiB() / 1024.0, windowPainter ? windowPainter->pictureBytes() / 1048576.0 : -1.0); std::fflush(stdout); }
         if (at % kWalkFields == kWalkFields - 1 && std::find(std::begin(kCheckpoints), std::end(kCheckpoints), level) != std::end(kCheckpoints)) {
           memory.push_back(static_cast<double>(peakResidentKiB()) / 1024);
           memory.push_back(static_cast<double>(residentKiB()) / 1024);
@@ -346,7 +368,7 @@ std::vector<double> walk(const Xvfb& x, int w, int h, const std::string& cacheRo
         StoreGroup s(app.world().store());
         s->writeNumber("CurrentLevel", static_cast<double>(at / kWalkFields) + 2);
       }
-      last = threadCpuMs();
+      last = mainThreadMs();
       app.world().start(steps[at].scene);
       return true;
     }

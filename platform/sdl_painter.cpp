@@ -429,7 +429,13 @@ bool SdlPainter::takeFromBackground(const PictureInfo* p, SDL_Surface*& s, bool&
   std::unique_lock<std::mutex> lock(workMutex_);
   if (auto q = std::find(toPrepare_.begin(), toPrepare_.end(), p); q != toPrepare_.end()) toPrepare_.erase(q);
   // Half made already: waiting costs less than making it again.
-  workDone_.wait(lock, [&] { return std::find(making_.begin(), making_.end(), p) == making_.end(); });
+  auto making = [&] { return std::find(making_.begin(), making_.end(), p) != making_.end(); };
+  if (making()) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    workDone_.wait(lock, [&] { return !making(); });
+    counts_.waitedMs += static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+                        static_cast<double>(SDL_GetPerformanceFrequency());
+  }
   auto ready = std::find_if(prepared_.begin(), prepared_.end(), [p](const Prepared& r) { return r.picture == p; });
   if (ready == prepared_.end()) return false;
   s = ready->pixels;
@@ -453,11 +459,15 @@ void SdlPainter::stopBackground() {
 
 void SdlPainter::adoptPrepared() {
   std::vector<Prepared> ready;
+  std::size_t making = 0;
   {
     std::lock_guard<std::mutex> lock(workMutex_);
-    if (prepared_.empty()) return;
+    for (const PictureInfo* p : making_) making += expectedBytes(*p);
     ready.swap(prepared_);
   }
+  // The pictures being made count against the budget before they come, so that the pixels kept
+  // and those on their way stay within it together.
+  if (making > 0) makeRoom(making);
   for (Prepared& p : ready) {
     std::size_t bytes = p.pixels ? static_cast<std::size_t>(p.pixels->w) * static_cast<std::size_t>(p.pixels->h) * 4 : 0;
     if (pictures_.count(p.picture) || !makeRoom(bytes)) {
@@ -601,7 +611,7 @@ SDL_Texture* SdlPainter::pictureTexture(const PictureInfo* p) {
     return it->second.tex;
   }
   // Room is made first, so the budget holds while the new pixels are made, not only after.
-  makeRoom(static_cast<std::size_t>(std::ceil(p->width * scale_)) * static_cast<std::size_t>(std::ceil(p->height * scale_)) * 4);
+  makeRoom(expectedBytes(*p));
   bool fromDisk = false;
   SDL_Surface* s = nullptr;
   if (takeFromBackground(p, s, fromDisk))
@@ -629,6 +639,10 @@ SDL_Texture* SdlPainter::addPicture(const PictureInfo* p, SDL_Surface* s, bool f
   keepBudget();
   keepDiskCap();
   return t.tex;
+}
+
+std::size_t SdlPainter::expectedBytes(const PictureInfo& p) const {
+  return static_cast<std::size_t>(std::ceil(p.width * scale_)) * static_cast<std::size_t>(std::ceil(p.height * scale_)) * 4;
 }
 
 bool SdlPainter::makeRoom(std::size_t bytes) {
@@ -934,7 +948,7 @@ void SdlPainter::paintChanges(const DisplayList* before, const DisplayList& now,
 
 std::size_t windowPictureBudget(double rasterScale) {
   double bytes = 12.0 * (1 << 20) * rasterScale * rasterScale;
-  return static_cast<std::size_t>(std::clamp(bytes, 12.0 * (1 << 20), static_cast<double>(kDefaultPictureBudget)));
+  return static_cast<std::size_t>(std::clamp(bytes, 12.0 * (1 << 20), static_cast<double>(kMaxWindowPictureBudget)));
 }
 
 void paintWindow(SDL_Window* window, SDL_Renderer* renderer, SdlPainter& painter, const DisplayList* before,

@@ -38,7 +38,9 @@ struct FontFace {
 inline constexpr std::size_t kDefaultPictureBudget = std::size_t{40} << 20;
 
 // The picture budget of a window at a raster scale: 12 MiB of pixels a unit of scale squared (a
-// level with its keypad and praise screen), at most the default 40 MiB.
+// level with its keypad, the praise screen and the next level), at most kMaxWindowPictureBudget:
+// past a raster scale of 2, four scenes' backdrops alone are more than 40 MiB.
+inline constexpr std::size_t kMaxWindowPictureBudget = std::size_t{64} << 20;
 std::size_t windowPictureBudget(double rasterScale);
 
 class SdlPainter;
@@ -133,6 +135,7 @@ class SdlPainter : public Painter {
     int dropped = 0;     // pictures dropped to keep the budget
     int trimmed = 0;     // files removed from the disk cache to keep its cap
     int preparedAhead = 0;  // pictures made ready by the background thread
+    double waitedMs = 0;    // time a paint waited for a picture a background thread was making
     long long paints = 0;        // areas painted by paintChanges (a whole frame is one)
     long long pixelsPainted = 0; // their output pixels
   };
@@ -154,6 +157,8 @@ class SdlPainter : public Painter {
   bool takeFromBackground(const PictureInfo* p, SDL_Surface*& s, bool& fromDisk);
   // Trims the disk cache once what this painter wrote may have passed its cap.
   void keepDiskCap();
+  // The bytes of a picture's pixels at the raster scale, before it is made.
+  std::size_t expectedBytes(const PictureInfo& p) const;
   // Drops the least recently painted pictures until `bytes` more fit; false if they cannot.
   bool makeRoom(std::size_t bytes);
   // The font rasterised at its size times `factor` (raster scale and text scale), so text stays sharp.
