@@ -352,7 +352,6 @@ std::vector<double> walk(const Xvfb& x, int w, int h, const std::string& cacheRo
       madeBefore = madeOnMainThread();
       if (frame != -1) {
         int level = static_cast<int>(at / kWalkFields) + 1;
-        if (getenv("WALK_TRACE") && at % kWalkFields == kWalkFields - 1) { std::printf("TRACE level %d rss %.1f hwm %.1f pics %.1f\n", level, residentKiB() / 1024.0, peakResidentKiB() / 1024.0, windowPainter ? windowPainter->pictureBytes() / 1048576.0 : -1.0); std::fflush(stdout); }
         if (at % kWalkFields == kWalkFields - 1 && std::find(std::begin(kCheckpoints), std::end(kCheckpoints), level) != std::end(kCheckpoints)) {
           memory.push_back(static_cast<double>(peakResidentKiB()) / 1024);
           memory.push_back(static_cast<double>(residentKiB()) / 1024);

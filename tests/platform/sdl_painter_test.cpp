@@ -338,6 +338,29 @@ TEST_F(PainterTest, PicturesPreparedInTheBackgroundAreKeptAndNotMadeAgain) {
   EXPECT_GE(p.pictureBytes(), std::size_t{450} * 450 * 4);
 }
 
+// A picture painted while it waits for a thread, or while a thread makes it, is made once: taken
+// from the queue and made by the paint, or taken from the thread when it is done. A new list
+// replaces what still waited; one that goes first keeps it behind.
+TEST_F(PainterTest, APicturePaintedBeforeItsThreadIsDoneIsMadeOnce) {
+  const PictureInfo* big = picture("sprBig", 700, 500, "#264653");
+  const PictureInfo* a = picture("sprA", 120, 80, "#2A9D8F");
+  const PictureInfo* b = picture("sprB", 60, 60, "#E76F51");
+  SdlPainter p(renderer_, fonts(), 2.0);
+  p.prepareInBackground({big, a, b});
+  std::vector<std::uint8_t> soon = painted(p, listOf({big, a, b}));
+  EXPECT_EQ(p.counts().rasterised, 3) << "each made once, by a thread or by the paint";
+  SdlPainter plain(renderer_, fonts(), 2.0);
+  EXPECT_EQ(painted(plain, listOf({big, a, b})), soon);
+  const PictureInfo* c = picture("sprC", 90, 90, "#C9A227");
+  const PictureInfo* d = picture("sprD", 80, 80, "#8AB17D");
+  SdlPainter q(renderer_, fonts(), 1.0);
+  q.prepareInBackground({c, d, c});
+  q.prepareInBackground({d}, true);
+  EXPECT_LE(q.picturesWaiting(), 2u);
+  q.prepareInBackground({a});  // the scenes ahead changed: c and d no longer wait
+  EXPECT_LE(q.picturesWaiting(), 1u);
+}
+
 // What is made ready ahead: the scenes that may come next, and the pictures they start with.
 TEST(PicturesAhead, TheNextScenesAndThePicturesTheyStartWith) {
   testing::TestGame g;
