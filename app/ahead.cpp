@@ -1,11 +1,14 @@
 #include "app/ahead.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
+#include "app/code_pictures.h"
 #include "app/game_app.h"
 #include "core/game_values.h"
 #include "core/save_keys.h"
@@ -21,11 +24,48 @@ std::vector<const PictureInfo*> scenePictures(const GameApp& app, const std::str
     const PictureInfo* p = name.empty() ? nullptr : app.pictures().find(name);
     if (p && std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
   };
+  // A set-up value that picks the actor's picture by a key (face=person7 for sprFacePerson7,
+  // button=Go for sprButGo): the pictures whose name is a stem of the type's own picture's name
+  // followed by the key.
+  auto keyed = [&](const std::string& own, const std::string& key) {
+    if (own.empty() || key.empty()) return;
+    for (const auto& [name, info] : app.pictures().all()) {
+      if (name.size() < key.size() + 4) continue;
+      const std::size_t stem = name.size() - key.size();
+      bool same = std::equal(key.begin(), key.end(), name.begin() + static_cast<std::ptrdiff_t>(stem), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+      });
+      if (same && own.compare(0, stem, name, 0, stem) == 0) add(name);
+    }
+  };
   add(def->backdrop);
+  // The pictures the code of the scene's frame names (the level frame's buttons, the keypad's
+  // keys and stars); a name that is a picture's stem stands for every picture it begins.
+  const bool level = levelOfScene(scene) > 0;
+  for (const NamedPicture& named : picturesNamedInCode()) {
+    const std::string file = named.file;
+    bool ours = (level && (file == "core/level_frame.cpp" || file == "flow/hint_card.cpp")) ||
+                (scene == scene::kKeyPad && file.rfind("flow/keypad.", 0) == 0) ||
+                (scene == scene::kInterLevel && file.rfind("flow/praise.", 0) == 0);
+    if (!ours) continue;
+    if (app.pictures().find(named.name)) {
+      add(named.name);
+      continue;
+    }
+    const std::string stem = named.name;
+    for (auto it = app.pictures().all().lower_bound(stem); it != app.pictures().all().end() && it->first.rfind(stem, 0) == 0; ++it)
+      add(it->first);
+  }
   for (const Placement& placed : def->actors) {
-    if (const ActorTypeInfo* type = app.types().find(placed.type)) add(type->picture);
-    for (const auto& [name, value] : placed.setup)  // a set-up value naming a picture (piece=sprP72_1)
-      if (!value.isNumber) add(value.text);
+    const ActorTypeInfo* type = app.types().find(placed.type);
+    if (type) add(type->picture);
+    for (const auto& [name, value] : placed.setup) {
+      if (!value.isNumber) add(value.text);  // a set-up value naming a picture (piece=sprP72_1)
+      std::string key = value.isNumber && value.number == std::floor(value.number) && std::fabs(value.number) < 1e9
+                            ? std::to_string(static_cast<long long>(value.number))
+                            : value.text;
+      if (type) keyed(type->picture, key);
+    }
   }
   return out;
 }

@@ -373,6 +373,10 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::string& fontDir, doubl
     fonts_[name] = f;
   }
   if (fonts_.empty()) throw ContentError::at(list, 0, "no fonts are listed");
+  // The software renderer paints on the window's own pixels: pictures are kept in their format.
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    if (SDL_Window* window = SDL_RenderGetWindow(r_)) matchSurfaceFormat(SDL_GetWindowPixelFormat(window));
 }
 
 SdlPainter::~SdlPainter() {
@@ -550,7 +554,38 @@ void SdlPainter::closeOldFonts() {
   }
 }
 
+namespace {
+
+// The pixels in `format` (freeing those given), or as they are when they cannot be converted.
+SDL_Surface* inFormat(SDL_Surface* s, Uint32 format) {
+  if (!s || s->format->format == format) return s;
+  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, format, 0);
+  if (!c) return s;
+  SDL_FreeSurface(s);
+  return c;
+}
+
+}  // namespace
+
+void SdlPainter::matchSurfaceFormat(Uint32 surfaceFormat) {
+  // The same channel order with alpha: the picture's pixels copy or blend straight onto it.
+  Uint32 want = SDL_PIXELFORMAT_RGBA32;
+  if (surfaceFormat == SDL_PIXELFORMAT_RGB888 || surfaceFormat == SDL_PIXELFORMAT_ARGB8888) want = SDL_PIXELFORMAT_ARGB8888;
+  if (surfaceFormat == SDL_PIXELFORMAT_BGR888 || surfaceFormat == SDL_PIXELFORMAT_ABGR8888) want = SDL_PIXELFORMAT_ABGR8888;
+  if (want == pictureFormat_) return;
+  stopBackground();
+  for (auto& [p, t] : pictures_)
+    if (t.tex) SDL_DestroyTexture(t.tex);
+  pictures_.clear();
+  pictureBytes_ = 0;
+  pictureFormat_ = want;
+}
+
 SDL_Surface* SdlPainter::loadPicture(const PictureInfo& p, bool& fromDisk) const {
+  return inFormat(loadPixels(p, fromDisk), pictureFormat_);
+}
+
+SDL_Surface* SdlPainter::loadPixels(const PictureInfo& p, bool& fromDisk) const {
   fromDisk = false;
   std::string svg = scaledSvg(readFile(p.file), p, scale_);
   const SDL_version* img = IMG_Linked_Version();

@@ -116,6 +116,9 @@ class SdlPainter : public Painter {
   void prepareInBackground(const std::vector<const PictureInfo*>& pictures, bool first = false);
   // The pictures still waiting for a thread (not those being made).
   std::size_t picturesWaiting();
+  // Keeps pictures in the pixel format of the surface painted on (the window's, for the software
+  // renderer), so that painting them copies pixels rather than converting each one.
+  void matchSurfaceFormat(Uint32 surfaceFormat);
   // Drops every picture and text texture (a lost render device, a new scale).
   void dropCaches();
 
@@ -145,6 +148,8 @@ class SdlPainter : public Painter {
   SDL_Texture* pictureTexture(const PictureInfo* p);
   // The picture's pixels, from the disk cache or its SVG; safe to call from several threads.
   SDL_Surface* loadPicture(const PictureInfo& p, bool& fromDisk) const;
+  // The same in RGBA, as the disk cache keeps them.
+  SDL_Surface* loadPixels(const PictureInfo& p, bool& fromDisk) const;
   // Keeps the pixels as the picture's texture (frees the surface); null stays null.
   SDL_Texture* addPicture(const PictureInfo* p, SDL_Surface* s, bool fromDisk);
   void keepBudget();
@@ -188,6 +193,7 @@ class SdlPainter : public Painter {
 
   SDL_Renderer* r_;
   double scale_;
+  Uint32 pictureFormat_ = SDL_PIXELFORMAT_RGBA32;  // read by the background threads; set while none runs
   std::map<std::string, FontFace> fonts_;
   struct PictureTex {
     SDL_Texture* tex = nullptr;

@@ -371,6 +371,19 @@ TEST(PicturesAhead, TheNextScenesAndThePicturesTheyStartWith) {
   };
   EXPECT_TRUE(has(rotators, "sprL72Back"));
   EXPECT_TRUE(has(rotators, "sprP72_16")) << "a picture named by a set-up value";
+  // Pictures picked by a set-up value's key (face=person7), and only those that stem from the
+  // actor's own picture: the portraits and name cards, not every picture ending in the key.
+  std::vector<const PictureInfo*> gallery = scenePictures(app, "rm84");
+  EXPECT_TRUE(has(gallery, "sprFacePerson7"));
+  EXPECT_TRUE(has(gallery, "sprNamePerson5"));
+  EXPECT_EQ(std::count_if(gallery.begin(), gallery.end(), [](const PictureInfo* p) { return p->name.find("Person") != std::string::npos; }), 18);
+  // The pictures the code of a scene's frame names: a level's buttons, the keypad's keys.
+  EXPECT_TRUE(has(gallery, "sprSafe"));
+  std::vector<const PictureInfo*> keypad = scenePictures(app, "rmKeyPad");
+  EXPECT_TRUE(has(keypad, "sprBut7")) << "every picture the stem sprBut begins";
+  EXPECT_TRUE(has(keypad, "sprButGo"));
+  EXPECT_TRUE(has(keypad, "sprGreenStar"));
+  EXPECT_FALSE(has(keypad, "sprSafe"));
   EXPECT_TRUE(scenePictures(app, "rmNoSuchScene").empty());
   EXPECT_EQ(scenesAhead(app, "rm07"), (std::vector<std::string>{"rmKeyPad", "rmInterLevel", "rm08"}));
   EXPECT_EQ(scenesAhead(app, levelSceneName(kLastLevel)), (std::vector<std::string>{"rmKeyPad", "rmInterLevel", "rmEnding"}));
