@@ -387,6 +387,11 @@ SdlPainter::~SdlPainter() {
 }
 
 void SdlPainter::prepareInBackground(const std::vector<const PictureInfo*>& pictures, bool first) {
+  std::unordered_map<const PictureInfo*, int> rank;
+  for (const PictureInfo* p : pictures) rank.emplace(p, static_cast<int>(rank.size()));
+  if (first)
+    for (const auto& [p, r] : aheadRank_) rank.emplace(p, static_cast<int>(pictures.size()) + r);
+  aheadRank_.swap(rank);
   std::lock_guard<std::mutex> lock(workMutex_);
   std::deque<const PictureInfo*> queue;
   for (const PictureInfo* p : pictures)
@@ -464,17 +469,22 @@ void SdlPainter::stopBackground() {
 void SdlPainter::adoptPrepared() {
   std::vector<Prepared> ready;
   std::size_t making = 0;
+  int soonest = -1;  // the place ahead of the soonest needed of those
   {
     std::lock_guard<std::mutex> lock(workMutex_);
-    for (const PictureInfo* p : making_) making += expectedBytes(*p);
+    for (const PictureInfo* p : making_) {
+      making += expectedBytes(*p);
+      int r = aheadRank(p);
+      if (r >= 0 && (soonest < 0 || r < soonest)) soonest = r;
+    }
     ready.swap(prepared_);
   }
   // The pictures being made count against the budget before they come, so that the pixels kept
   // and those on their way stay within it together.
-  if (making > 0) makeRoom(making);
+  if (making > 0) makeRoom(making, soonest);
   for (Prepared& p : ready) {
     std::size_t bytes = p.pixels ? static_cast<std::size_t>(p.pixels->w) * static_cast<std::size_t>(p.pixels->h) * 4 : 0;
-    if (pictures_.count(p.picture) || !makeRoom(bytes)) {
+    if (pictures_.count(p.picture) || !makeRoom(bytes, aheadRank(p.picture))) {
       SDL_FreeSurface(p.pixels);  // made meanwhile, or no room: made again when painted
       continue;
     }
@@ -680,13 +690,21 @@ std::size_t SdlPainter::expectedBytes(const PictureInfo& p) const {
   return static_cast<std::size_t>(std::ceil(p.width * scale_)) * static_cast<std::size_t>(std::ceil(p.height * scale_)) * 4;
 }
 
-bool SdlPainter::makeRoom(std::size_t bytes) {
+int SdlPainter::aheadRank(const PictureInfo* p) const {
+  auto it = aheadRank_.find(p);
+  return it == aheadRank_.end() ? -1 : it->second;
+}
+
+bool SdlPainter::makeRoom(std::size_t bytes, int ahead) {
   while (pictureBytes_ + bytes > budget_) {
     auto victim = pictures_.end();
-    for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
+    for (auto it = pictures_.begin(); it != pictures_.end(); ++it) {
+      if (ahead >= 0)
+        if (int r = aheadRank(it->first); r >= 0 && r <= ahead) continue;  // needed as soon or sooner
       if (it->second.tex && it->second.lastPaint < paintNo_ &&
           (victim == pictures_.end() || it->second.lastPaint < victim->second.lastPaint))
         victim = it;
+    }
     if (victim == pictures_.end()) return false;  // everything left is in the frame being painted
     SDL_DestroyTexture(victim->second.tex);
     pictureBytes_ -= victim->second.bytes;

@@ -164,8 +164,12 @@ class SdlPainter : public Painter {
   void keepDiskCap();
   // The bytes of a picture's pixels at the raster scale, before it is made.
   std::size_t expectedBytes(const PictureInfo& p) const;
-  // Drops the least recently painted pictures until `bytes` more fit; false if they cannot.
-  bool makeRoom(std::size_t bytes);
+  // Drops the least recently painted pictures until `bytes` more fit; false if they cannot. With
+  // `ahead` (the place in the list of pictures made ahead of what the room is for), the pictures
+  // ahead that are needed sooner stay.
+  bool makeRoom(std::size_t bytes, int ahead = -1);
+  // A picture's place in the list made ahead (-1: not in it).
+  int aheadRank(const PictureInfo* p) const;
   // The font rasterised at its size times `factor` (raster scale and text scale), so text stays sharp.
   TTF_Font* font(const std::string& name, double factor, int& rasterSize, int& pixelSize);
   // Closes the least recently used font sizes past kFontSizesKept (each keeps its own glyphs).
@@ -220,6 +224,7 @@ class SdlPainter : public Painter {
   std::deque<const PictureInfo*> toPrepare_;  // guarded by workMutex_
   std::vector<const PictureInfo*> making_;    // being made by a thread; guarded by workMutex_
   std::vector<Prepared> prepared_;            // guarded by workMutex_
+  std::unordered_map<const PictureInfo*, int> aheadRank_;  // the list made ahead, in its order (main thread)
   bool stopWorker_ = false;                   // guarded by workMutex_
   Counts counts_;
   struct TextTex {
