@@ -24,9 +24,8 @@ std::vector<const PictureInfo*> scenePictures(const GameApp& app, const std::str
     const PictureInfo* p = name.empty() ? nullptr : app.pictures().find(name);
     if (p && std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
   };
-  // A set-up value that picks the actor's picture by a key (face=person7 for sprFacePerson7,
-  // button=Go for sprButGo): the pictures whose name is a stem of the type's own picture's name
-  // followed by the key.
+  // A set-up value that picks the actor's picture by a key (face=person7 for sprFacePerson7): the
+  // pictures whose name is a stem of the type's own picture's name followed by the key.
   auto keyed = [&](const std::string& own, const std::string& key) {
     if (own.empty() || key.empty()) return;
     for (const auto& [name, info] : app.pictures().all()) {
@@ -40,11 +39,12 @@ std::vector<const PictureInfo*> scenePictures(const GameApp& app, const std::str
   };
   add(def->backdrop);
   // The pictures the code of the scene's frame names (the level frame's buttons, the keypad's
-  // keys and stars); a name that is a picture's stem stands for every picture it begins.
+  // keys and stars; not the hint card, seldom opened); a name that is a picture's stem stands for
+  // every picture it begins.
   const bool level = levelOfScene(scene) > 0;
   for (const NamedPicture& named : picturesNamedInCode()) {
     const std::string file = named.file;
-    bool ours = (level && (file == "core/level_frame.cpp" || file == "flow/hint_card.cpp")) ||
+    bool ours = (level && file == "core/level_frame.cpp") ||
                 (scene == scene::kKeyPad && file.rfind("flow/keypad.", 0) == 0) ||
                 (scene == scene::kInterLevel && file.rfind("flow/praise.", 0) == 0);
     if (!ours) continue;
