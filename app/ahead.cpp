@@ -105,16 +105,22 @@ void PicturesAhead::step(GameApp& app, SdlPainter& painter) {
     pressed_ = level;
     if (level > 0 && now == scene_) painter.prepareInBackground(scenePictures(app, levelSceneName(level)), true);
   }
-  if (now == scene_) return;
-  scene_ = now;
+  // A new raster scale (the window was resized) drops what was made and what waited: asked anew.
+  if (now == scene_ && painter.rasterScale() == scale_) return;
 #ifdef __GLIBC__
   // What the last scene freed goes back to the system, so memory stays flat from scene to scene.
-  malloc_trim(0);
+  if (now != scene_) malloc_trim(0);
 #endif
+  scene_ = now;
+  scale_ = painter.rasterScale();
+  painter.prepareInBackground(picturesAheadOf(app, now));
+}
+
+std::vector<const PictureInfo*> picturesAheadOf(GameApp& app, const std::string& scene) {
   std::vector<const PictureInfo*> pictures;
-  for (const std::string& next : scenesAhead(app, now))
+  for (const std::string& next : scenesAhead(app, scene))
     for (const PictureInfo* p : scenePictures(app, next)) pictures.push_back(p);
-  painter.prepareInBackground(pictures);
+  return pictures;
 }
 
 }  // namespace korvane

@@ -19,18 +19,21 @@ std::vector<const PictureInfo*> scenePictures(const GameApp& app, const std::str
 // The scenes that may come next from this one.
 std::vector<std::string> scenesAhead(GameApp& app, const std::string& scene);
 
+// The pictures of the scenes that may come next, in the order they may come.
+std::vector<const PictureInfo*> picturesAheadOf(GameApp& app, const std::string& scene);
 // The level whose level select tile is held down (0: none).
 int pressedLevel(World& world);
 
 class PicturesAhead {
  public:
   PicturesAhead();
-  // Before each window frame: when the scene has changed, hands the pictures of the scenes that
-  // may come next to the painter's background thread.
+  // Before each window frame: when the scene or the raster scale has changed, hands the pictures
+  // of the scenes that may come next to the painter's background threads.
   void step(GameApp& app, SdlPainter& painter);
 
  private:
   std::string scene_;
+  double scale_ = 0;  // the painter's raster scale when the pictures were asked for
   int pressed_ = 0;
 };
 
