@@ -1000,8 +1000,8 @@ void SdlPainter::paintChanges(const DisplayList* before, const DisplayList& now,
 }
 
 std::size_t windowPictureBudget(double rasterScale) {
-  double bytes = 12.0 * (1 << 20) * rasterScale * rasterScale;
-  return static_cast<std::size_t>(std::clamp(bytes, 12.0 * (1 << 20), static_cast<double>(kMaxWindowPictureBudget)));
+  double bytes = 16.0 * (1 << 20) * rasterScale * rasterScale;
+  return static_cast<std::size_t>(std::clamp(bytes, 16.0 * (1 << 20), static_cast<double>(kMaxWindowPictureBudget)));
 }
 
 void paintWindow(SDL_Window* window, SDL_Renderer* renderer, SdlPainter& painter, const DisplayList* before,

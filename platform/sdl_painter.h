@@ -37,7 +37,7 @@ struct FontFace {
 // within 120 MiB of memory in all.
 inline constexpr std::size_t kDefaultPictureBudget = std::size_t{40} << 20;
 
-// The picture budget of a window at a raster scale: 12 MiB of pixels a unit of scale squared (a
+// The picture budget of a window at a raster scale: 16 MiB of pixels a unit of scale squared (a
 // level with its keypad, the praise screen and the next level), at most kMaxWindowPictureBudget:
 // past a raster scale of 2, four scenes' backdrops alone are more than 40 MiB.
 inline constexpr std::size_t kMaxWindowPictureBudget = std::size_t{64} << 20;
