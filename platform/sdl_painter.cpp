@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -469,13 +470,12 @@ void SdlPainter::stopBackground() {
 void SdlPainter::adoptPrepared() {
   std::vector<Prepared> ready;
   std::size_t making = 0;
-  int soonest = -1;  // the place ahead of the soonest needed of those
+  int soonest = std::numeric_limits<int>::max();  // the place ahead of the soonest needed of those
   {
     std::lock_guard<std::mutex> lock(workMutex_);
     for (const PictureInfo* p : making_) {
       making += expectedBytes(*p);
-      int r = aheadRank(p);
-      if (r >= 0 && (soonest < 0 || r < soonest)) soonest = r;
+      soonest = std::min(soonest, aheadPlace(p));
     }
     ready.swap(prepared_);
   }
@@ -484,7 +484,7 @@ void SdlPainter::adoptPrepared() {
   if (making > 0) makeRoom(making, soonest);
   for (Prepared& p : ready) {
     std::size_t bytes = p.pixels ? static_cast<std::size_t>(p.pixels->w) * static_cast<std::size_t>(p.pixels->h) * 4 : 0;
-    if (pictures_.count(p.picture) || !makeRoom(bytes, aheadRank(p.picture))) {
+    if (pictures_.count(p.picture) || !makeRoom(bytes, aheadPlace(p.picture))) {
       SDL_FreeSurface(p.pixels);  // made meanwhile, or no room: made again when painted
       continue;
     }
@@ -693,6 +693,11 @@ std::size_t SdlPainter::expectedBytes(const PictureInfo& p) const {
 int SdlPainter::aheadRank(const PictureInfo* p) const {
   auto it = aheadRank_.find(p);
   return it == aheadRank_.end() ? -1 : it->second;
+}
+
+int SdlPainter::aheadPlace(const PictureInfo* p) const {
+  int r = aheadRank(p);
+  return r >= 0 ? r : std::numeric_limits<int>::max();  // one no longer ahead comes after all those that are
 }
 
 bool SdlPainter::makeRoom(std::size_t bytes, int ahead) {

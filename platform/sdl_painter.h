@@ -170,6 +170,9 @@ class SdlPainter : public Painter {
   bool makeRoom(std::size_t bytes, int ahead = -1);
   // A picture's place in the list made ahead (-1: not in it).
   int aheadRank(const PictureInfo* p) const;
+  // The same for making room for it: one not in the list comes after every one that is, so that
+  // it never pushes out a picture still ahead.
+  int aheadPlace(const PictureInfo* p) const;
   // The font rasterised at its size times `factor` (raster scale and text scale), so text stays sharp.
   TTF_Font* font(const std::string& name, double factor, int& rasterSize, int& pixelSize);
   // Closes the least recently used font sizes past kFontSizesKept (each keeps its own glyphs).
