@@ -713,10 +713,21 @@ bool SdlPainter::makeRoom(std::size_t bytes, int ahead) {
     if (victim == pictures_.end()) return false;  // everything left is in the frame being painted
     SDL_DestroyTexture(victim->second.tex);
     pictureBytes_ -= victim->second.bytes;
+    const PictureInfo* gone = victim->first;
     pictures_.erase(victim);
     ++counts_.dropped;
+    if (ahead < 0 && aheadRank(gone) >= 0) prepareAgain(gone);  // pushed out by the scene on screen
   }
   return true;
+}
+
+void SdlPainter::prepareAgain(const PictureInfo* p) {
+  // Dropped for the scene on screen while still ahead: made ready again, in its place in the list.
+  std::lock_guard<std::mutex> lock(workMutex_);
+  if (workers_.empty() || std::find(toPrepare_.begin(), toPrepare_.end(), p) != toPrepare_.end()) return;
+  auto at = std::find_if(toPrepare_.begin(), toPrepare_.end(), [&](const PictureInfo* q) { return aheadPlace(q) > aheadRank(p); });
+  toPrepare_.insert(at, p);
+  workReady_.notify_one();
 }
 
 void SdlPainter::keepBudget() {

@@ -168,6 +168,8 @@ class SdlPainter : public Painter {
   // `ahead` (the place in the list of pictures made ahead of what the room is for), the pictures
   // ahead that are needed sooner stay.
   bool makeRoom(std::size_t bytes, int ahead = -1);
+  // Queues a picture again that was dropped while it is still ahead.
+  void prepareAgain(const PictureInfo* p);
   // A picture's place in the list made ahead (-1: not in it).
   int aheadRank(const PictureInfo* p) const;
   // The same for making room for it: one not in the list comes after every one that is, so that
