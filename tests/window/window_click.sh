@@ -6,12 +6,8 @@ game="$1"
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "SKIP: Xvfb or xdotool is not installed"; exit 77; }
 work=$(mktemp -d)
 trap 'kill $gpid $xpid 2>/dev/null; rm -rf "$work"' EXIT
-disp=:$((90 + RANDOM % 100))
-Xvfb "$disp" -screen 0 1280x800x24 >/dev/null 2>&1 &
-xpid=$!
-for _ in $(seq 50); do xdpyinfo -display "$disp" >/dev/null 2>&1 && break; [ -e /tmp/.X11-unix/X${disp#:} ] && break; sleep 0.1; done
-kill -0 $xpid 2>/dev/null || { echo "SKIP: Xvfb could not start"; exit 77; }
-export DISPLAY=$disp
+. "$(dirname "$0")/start_xvfb.sh"
+start_xvfb
 unset SDL_VIDEODRIVER
 "$game" --save-dir "$work" &
 gpid=$!

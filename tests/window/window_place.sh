@@ -8,12 +8,8 @@ command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "SKIP: Xvf
 work=$(mktemp -d)
 gpid=""
 trap '[ -n "$gpid" ] && kill $gpid 2>/dev/null; kill $xpid 2>/dev/null; rm -rf "$work"' EXIT
-disp=:$((200 + RANDOM % 100))
-Xvfb "$disp" -screen 0 1280x800x24 >/dev/null 2>&1 &
-xpid=$!
-for _ in $(seq 50); do [ -e /tmp/.X11-unix/X${disp#:} ] && break; sleep 0.1; done
-kill -0 $xpid 2>/dev/null || { echo "SKIP: Xvfb could not start"; exit 77; }
-export DISPLAY=$disp
+. "$(dirname "$0")/start_xvfb.sh"
+start_xvfb
 unset SDL_VIDEODRIVER
 fail() { echo "FAIL: $*"; echo "settings:"; cat "$work/Korvane-settings.ini" 2>/dev/null; exit 1; }
 

@@ -7,15 +7,9 @@ game="$1"
 command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
 work=$(mktemp -d)
 trap 'kill $xpid 2>/dev/null; rm -rf "$work"' EXIT
-# A display no other server holds (their lock files say which are taken).
-n=$((300 + RANDOM % 200))
-while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
-disp=:$n
-Xvfb "$disp" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xpid=$!
-for _ in $(seq 50); do [ -e /tmp/.X11-unix/X${disp#:} ] && break; sleep 0.1; done
-kill -0 $xpid 2>/dev/null || { echo "SKIP: Xvfb could not start"; exit 77; }
-export DISPLAY=$disp XDG_CACHE_HOME=$work/cache SDL_AUDIODRIVER=dummy
+. "$(dirname "$0")/start_xvfb.sh"
+start_xvfb -nolisten tcp
+export XDG_CACHE_HOME=$work/cache SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
 cat >"$work/play.txt" <<'SCRIPT'
 tap objStartNewGame

@@ -11,12 +11,8 @@ done
 work=$(mktemp -d)
 gpid="" wmpid=""
 trap '[ -n "$gpid" ] && kill $gpid 2>/dev/null; [ -n "$wmpid" ] && kill $wmpid 2>/dev/null; kill $xpid 2>/dev/null; rm -rf "$work"' EXIT
-disp=:$((300 + RANDOM % 100))
-Xvfb "$disp" -screen 0 1280x800x24 >/dev/null 2>&1 &
-xpid=$!
-for _ in $(seq 50); do [ -e /tmp/.X11-unix/X${disp#:} ] && break; sleep 0.1; done
-kill -0 $xpid 2>/dev/null || { echo "SKIP: Xvfb could not start"; exit 77; }
-export DISPLAY=$disp
+. "$(dirname "$0")/start_xvfb.sh"
+start_xvfb
 export STDERR_TO="$work/stderr"
 unset SDL_VIDEODRIVER SDL_AUDIODRIVER
 mkdir -p "$work/config"
