@@ -19,4 +19,6 @@ start_xvfb() {
   disp=":$(head -1 "$said")"
   rm -f "$said"
   export DISPLAY=$disp
+  # The game's picture cache of its own, not the user's.
+  export XDG_CACHE_HOME=${work:-$(mktemp -d)}/cache
 }

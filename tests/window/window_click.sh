@@ -12,7 +12,7 @@ unset SDL_VIDEODRIVER
 "$game" --save-dir "$work" &
 gpid=$!
 win=""
-for _ in $(seq 300); do win=$(xdotool search --name '^Korvane$' 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
+for _ in $(seq 600); do win=$(xdotool search --name '^Korvane$' 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
 [ -n "$win" ] || { echo "FAIL: no window titled Korvane"; exit 1; }
 # 1000 x 600: the 800 x 600 scene is centred with 100-pixel bars left and right.
 xdotool windowsize "$win" 1000 600

@@ -6,7 +6,8 @@ start() {
   "$game" --save-dir "$save" 2>>"${STDERR_TO:-/dev/stderr}" &
   gpid=$!
   win=""
-  for _ in $(seq 300); do win=$(xdotool search --name '^Korvane$' 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
+  # A machine busy building may take its time to show the window: up to a minute.
+  for _ in $(seq 600); do win=$(xdotool search --name '^Korvane$' 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
   [ -n "$win" ] || fail "no window titled Korvane"
   # SDL may make its window anew once the renderer is chosen, and a window manager frames and
   # places it: take the one that stays.
