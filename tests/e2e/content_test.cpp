@@ -102,9 +102,10 @@ TEST(Content, EveryLevelHasItsStepsAndTricks) {
 struct Act {
   int first, last, leastSteps;
   const char* name;
+  bool eachHidden = false;  // every picture level hides a part of its clue behind a tap
 };
 constexpr Act kActs[] = {
-    {1, 15, 1, "act one"}, {16, 34, 2, "act two"}, {35, 59, 3, "act three"}, {60, 90, 3, "act four"}};
+    {1, 15, 1, "act one"}, {16, 34, 2, "act two"}, {35, 59, 3, "act three"}, {60, 90, 3, "act four", true}};
 constexpr int kLeastHiddenInActTwo = 5;
 constexpr int kMostUsesOfAMainTrick = 4;
 constexpr int kFirstVaried = 16, kLastVaried = 89;
@@ -130,7 +131,12 @@ std::vector<std::string> curveFaults(const AnswerTable& table, const std::string
       const AnswerEntry* e = table.find(n);
       if (!e || !pictureLevel(*e)) continue;
       ++seen;
-      if (std::find(e->tricks.begin(), e->tricks.end(), "hidden") != e->tricks.end()) ++hidden;
+      const bool hides = std::find(e->tricks.begin(), e->tricks.end(), "hidden") != e->tricks.end();
+      if (hides) ++hidden;
+      if (act.eachHidden && !hides)
+        at(e->tricksLine ? e->tricksLine : e->line, "level " + std::to_string(n) +
+                                                        " hides no part of its clue behind a tap; " + act.name +
+                                                        " asks it of every level");
       if (static_cast<int>(e->steps.size()) < act.leastSteps)
         at(e->stepsLine ? e->stepsLine : e->line, "level " + std::to_string(n) + " takes " +
                                                       std::to_string(e->steps.size()) + " steps; " + act.name +
@@ -228,15 +234,20 @@ TEST(Content, CurveRulesNameTheLineThatBreaksThem) {
         {18, 2, "read"},
         {20, 2, "sum"},
         {40, 3, "read"},
-        {60, 3, "sum"},
-        {70, 3, "read"},
-        {80, 3, "sum"},
-        {88, 3, "read"},
-        {89, 3, "sum"},
-        {90, 3, "sum"}},
+        {60, 3, "sum, hidden"},
+        {70, 3, "read, hidden"},
+        {80, 3, "sum, hidden"},
+        {88, 3, "read, hidden"},
+        {89, 3, "sum, hidden"},
+        {90, 3, "sum, hidden"}},
        90,
        {"t.txt:1: act two hides part of the clue behind a tap in 0 picture levels; it needs at least 5",
         "t.txt:44: 'sum' is the main trick of more than 4 picture levels (16, 20, 60, 80, 89)"}},
+      {"an act-four level with nothing hidden, and one with too few steps",
+       {{60, 3, "sum, hidden, decoy"}, {61, 3, "date, decoy"}, {62, 1, "puzzle, time"}, {63, 2, "roman, hidden"}},
+       90,
+       {"t.txt:9: level 61 hides no part of its clue behind a tap; act four asks it of every level",
+        "t.txt:18: level 63 takes 2 steps; act four asks for at least 3"}},
       {"acts and levels beyond the reworked range are left alone",
        {{15, 2, "read"}, {16, 1, "read"}, {18, 1, "read"}},
        15,
