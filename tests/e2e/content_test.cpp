@@ -102,7 +102,7 @@ TEST(Content, EveryLevelHasItsStepsAndTricks) {
 struct Act {
   int first, last, leastSteps;
   const char* name;
-  bool eachHidden = false;  // every picture level hides a part of its clue behind a tap
+  bool eachHiddenAndDecoy = false;  // every picture level hides a part of its clue behind a tap and has a decoy
 };
 constexpr Act kActs[] = {
     {1, 15, 1, "act one"}, {16, 34, 2, "act two"}, {35, 59, 3, "act three"}, {60, 90, 3, "act four", true}};
@@ -133,10 +133,12 @@ std::vector<std::string> curveFaults(const AnswerTable& table, const std::string
       ++seen;
       const bool hides = std::find(e->tricks.begin(), e->tricks.end(), "hidden") != e->tricks.end();
       if (hides) ++hidden;
-      if (act.eachHidden && !hides)
-        at(e->tricksLine ? e->tricksLine : e->line, "level " + std::to_string(n) +
-                                                        " hides no part of its clue behind a tap; " + act.name +
-                                                        " asks it of every level");
+      const int tricksLine = e->tricksLine ? e->tricksLine : e->line;
+      if (act.eachHiddenAndDecoy && !hides)
+        at(tricksLine, "level " + std::to_string(n) + " hides no part of its clue behind a tap; " + act.name +
+                           " asks it of every level");
+      if (act.eachHiddenAndDecoy && std::find(e->tricks.begin(), e->tricks.end(), "decoy") == e->tricks.end())
+        at(tricksLine, "level " + std::to_string(n) + " has no decoy; " + act.name + " asks one of every level");
       if (static_cast<int>(e->steps.size()) < act.leastSteps)
         at(e->stepsLine ? e->stepsLine : e->line, "level " + std::to_string(n) + " takes " +
                                                       std::to_string(e->steps.size()) + " steps; " + act.name +
@@ -234,19 +236,20 @@ TEST(Content, CurveRulesNameTheLineThatBreaksThem) {
         {18, 2, "read"},
         {20, 2, "sum"},
         {40, 3, "read"},
-        {60, 3, "sum, hidden"},
-        {70, 3, "read, hidden"},
-        {80, 3, "sum, hidden"},
-        {88, 3, "read, hidden"},
-        {89, 3, "sum, hidden"},
-        {90, 3, "sum, hidden"}},
+        {60, 3, "sum, hidden, decoy"},
+        {70, 3, "read, hidden, decoy"},
+        {80, 3, "sum, hidden, decoy"},
+        {88, 3, "read, hidden, decoy"},
+        {89, 3, "sum, hidden, decoy"},
+        {90, 3, "sum, hidden, decoy"}},
        90,
        {"t.txt:1: act two hides part of the clue behind a tap in 0 picture levels; it needs at least 5",
         "t.txt:44: 'sum' is the main trick of more than 4 picture levels (16, 20, 60, 80, 89)"}},
-      {"an act-four level with nothing hidden, and one with too few steps",
+      {"act four: a level with nothing hidden, one without a decoy and with too few steps",
        {{60, 3, "sum, hidden, decoy"}, {61, 3, "date, decoy"}, {62, 1, "puzzle, time"}, {63, 2, "roman, hidden"}},
        90,
        {"t.txt:9: level 61 hides no part of its clue behind a tap; act four asks it of every level",
+        "t.txt:19: level 63 has no decoy; act four asks one of every level",
         "t.txt:18: level 63 takes 2 steps; act four asks for at least 3"}},
       {"acts and levels beyond the reworked range are left alone",
        {{15, 2, "read"}, {16, 1, "read"}, {18, 1, "read"}},
