@@ -112,7 +112,7 @@ constexpr int kFirstVaried = 16, kLastVaried = 89;
 
 // The levels 1 to kReworkedThrough follow the curve; the rules are checked on the acts wholly
 // inside that range and on its picture levels from 16 on.
-constexpr int kReworkedThrough = 59;
+constexpr int kReworkedThrough = 90;
 
 bool pictureLevel(const AnswerEntry& e) {
   return e.tricks.empty() || e.tricks.front() != "puzzle";
