@@ -7,8 +7,13 @@ start() {
   gpid=$!
   win=""
   # A machine busy building may take its time to show the window: up to a minute.
-  for _ in $(seq 600); do win=$(xdotool search --name '^Korvane$' 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
-  [ -n "$win" ] || fail "no window titled Korvane"
+  for _ in $(seq 600); do
+    win=$(xdotool search --name '^Korvane$' 2>/dev/null | head -1)
+    [ -n "$win" ] && break
+    kill -0 $gpid 2>/dev/null || { wait $gpid; local status=$?; gpid=""; kill -0 $xpid 2>/dev/null || fail "the X server is gone"; fail "the game ended with status $status before its window showed"; }
+    sleep 0.1
+  done
+  [ -n "$win" ] || { kill -0 $xpid 2>/dev/null || fail "the X server is gone"; fail "no window titled Korvane"; }
   # SDL may make its window anew once the renderer is chosen, and a window manager frames and
   # places it: take the one that stays.
   sleep "${SETTLE:-1}"
