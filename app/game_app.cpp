@@ -53,7 +53,10 @@ std::string hintsUrl(const std::string& contentDir) {
   return "file://" + (ec ? url : abs.string());
 }
 
-GameApp::GameApp(const AppOptions& options) : GameApp(options, ContentOnly{}) { openSave(); }
+GameApp::GameApp(const AppOptions& options) : GameApp(options, ContentOnly{}) {
+  readOtherScenes();
+  openSave();
+}
 
 GameApp::GameApp(const AppOptions& options, ContentOnly) : headless_(options.headless) {
   contentDir_ = resolveContentDir(options.contentDir);
@@ -68,6 +71,11 @@ GameApp::GameApp(const AppOptions& options, ContentOnly) : headless_(options.hea
   else
 #endif
     pictures_.loadFolder(contentDir_ + "/pictures");
+  scenes_.loadOne(contentDir_ + "/scenes", kFirstScene, types_, pictures_);
+  checkPicturesNamed(pictures_, picturesNamedInCode(), contentDir_ + "/pictures");
+}
+
+void GameApp::readOtherScenes() {
   scenes_.loadFolder(contentDir_ + "/scenes", types_, pictures_);
   // Every scene the game can go to is there, or the game does not start.
   std::vector<std::string> needed = {kFirstScene, scene::kLevelSelect, scene::kKeyPad, scene::kInterLevel, scene::kEnding};
@@ -80,7 +88,6 @@ GameApp::GameApp(const AppOptions& options, ContentOnly) : headless_(options.hea
     if (std::none_of(level.actors.begin(), level.actors.end(), [](const Placement& p) { return p.type == kLevelFrameType; }))
       throw ContentError::at(level.file, 1, std::string("a level scene places the level frame: a line '") + kLevelFrameType + " 0 0'");
   }
-  checkPicturesNamed(pictures_, picturesNamedInCode(), contentDir_ + "/pictures");
 }
 
 void GameApp::openSave() {

@@ -33,11 +33,14 @@ class GameApp {
  public:
   // Loads and checks all content; a fault throws ContentError naming file:line.
   explicit GameApp(const AppOptions& options);
-  // Only the content, for a start that reads it while the save folder is still on its way (the
-  // browser's); openSave() then opens the save folder and makes the world.
+  // Only the content the first frame needs (the pictures and the first scene), for a start that
+  // reads it while the save folder is still on its way (the browser's); openSave() then opens the
+  // save folder and makes the world, and readOtherScenes() reads and checks every other scene
+  // (the browser, whose page build has checked them all, reads them after its first frame).
   struct ContentOnly {};
   GameApp(const AppOptions& options, ContentOnly);
   void openSave();
+  void readOtherScenes();
   ~GameApp();
 
   World& world() { return *world_; }

@@ -25,6 +25,8 @@
 
 int main() {
   using namespace korvane;
+  // The save folder, which the page's script has begun reading back already (web/korvane_pre.js
+  // names the same folder).
   static constexpr const char* kWebSaveDir = "/save";
   web::mountSaveFolder(kWebSaveDir);
   if (!initSdl(false)) return 1;
@@ -50,6 +52,16 @@ int main() {
         }
         app->world().start(kFirstScene);
         return &app->world();
+      },
+      // The other scenes, checked when the page was built, are read once the first frame is up.
+      []() {
+        try {
+          app->readOtherScenes();
+          return true;
+        } catch (const ContentError& e) {
+          std::cerr << "korvane: " << e.what() << "\n";
+          return false;
+        }
       },
       contentDir + "/fonts");
   return 0;

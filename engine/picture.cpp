@@ -265,21 +265,44 @@ std::string pictureIndex(const PictureBook& book) {
 void PictureBook::loadIndex(const std::string& indexFile, const std::string& folder) {
   std::ifstream in(indexFile, std::ios::binary);
   if (!in) throw ContentError::at(indexFile, 0, "the picture index is missing");
+  std::stringstream whole;
+  whole << in.rdbuf();
+  if (in.bad()) throw ContentError::at(indexFile, 0, "cannot read the picture index");
+  const std::string text = whole.str();
+  // Read by hand rather than with a stream for each line: the browser reads the index before its
+  // first frame, and a stream's number reading is slow there.
+  auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
   int lineNo = 0;
-  for (std::string line; std::getline(in, line);) {
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(at, end - at);
+    at = end + 1;
     ++lineNo;
     if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
+    std::vector<std::string> fields;
+    for (std::size_t i = 0; i < line.size();) {
+      while (i < line.size() && isBlank(line[i])) ++i;
+      std::size_t start = i;
+      while (i < line.size() && !isBlank(line[i])) ++i;
+      if (i > start) fields.push_back(line.substr(start, i - start));
+    }
     PictureInfo info;
-    std::string extra;
-    if (!(fields >> info.name >> info.width >> info.height >> info.originX >> info.originY) || (fields >> extra) ||
-        !(info.width > 0) || !(info.height > 0) || info.width > kMaxPictureSide || info.height > kMaxPictureSide ||
-        !std::isfinite(info.originX) || !std::isfinite(info.originY))
+    double* numbers[] = {&info.width, &info.height, &info.originX, &info.originY};
+    bool good = fields.size() == 5;
+    for (std::size_t k = 0; good && k < 4; ++k) {
+      const char* first = fields[k + 1].c_str();
+      char* rest = nullptr;
+      *numbers[k] = std::strtod(first, &rest);
+      good = rest != first && *rest == '\0';
+    }
+    if (!good || !(info.width > 0) || !(info.height > 0) || info.width > kMaxPictureSide ||
+        info.height > kMaxPictureSide || !std::isfinite(info.originX) || !std::isfinite(info.originY))
       throw ContentError::at(indexFile, lineNo, "a picture index line is \"name width height originX originY\"");
+    info.name = fields[0];
     info.file = folder + "/" + info.name + ".svg";
     add(std::move(info));
   }
-  if (in.bad()) throw ContentError::at(indexFile, lineNo, "cannot read the picture index");
 }
 
 void checkPicturesNamed(const PictureBook& book, const std::vector<NamedPicture>& named, const std::string& folder) {

@@ -142,6 +142,17 @@ SceneDef parseScene(const std::string& text, const std::string& name, const std:
   return def;
 }
 
+namespace {
+
+SceneDef readScene(const std::filesystem::path& file, const ActorTypes& types, const PictureBook& pictures) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return parseScene(ss.str(), file.stem().string(), file.string(), types, pictures);
+}
+
+}  // namespace
+
 void SceneBook::loadFolder(const std::string& folder, const ActorTypes& types, const PictureBook& pictures) {
   namespace fs = std::filesystem;
   std::error_code ec;
@@ -149,11 +160,20 @@ void SceneBook::loadFolder(const std::string& folder, const ActorTypes& types, c
   for (const auto& entry : fs::directory_iterator(folder, ec)) {
     if (entry.path().extension() != ".scene") continue;
     if (!entry.is_regular_file(ec)) throw ContentError::at(entry.path().string(), 0, "not a scene file");
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    add(parseScene(ss.str(), entry.path().stem().string(), entry.path().string(), types, pictures));
+    // A scene loaded ahead stays as it is: the world may be playing it.
+    if (find(entry.path().stem().string())) continue;
+    add(readScene(entry.path(), types, pictures));
   }
+}
+
+void SceneBook::loadOne(const std::string& folder, const std::string& name, const ActorTypes& types,
+                        const PictureBook& pictures) {
+  namespace fs = std::filesystem;
+  const fs::path file = fs::path(folder) / (name + ".scene");
+  std::error_code ec;
+  if (!fs::exists(file, ec)) throw ContentError::at(file.string(), 0, "the scene is missing");
+  if (!fs::is_regular_file(file, ec)) throw ContentError::at(file.string(), 0, "not a scene file");
+  add(readScene(file, types, pictures));
 }
 
 void SceneBook::add(SceneDef def) {

@@ -53,8 +53,11 @@ SceneDef parseScene(const std::string& text, const std::string& name, const std:
 
 class SceneBook {
  public:
-  // Loads every *.scene file of the folder; the scene's name is the file name without ".scene".
+  // Loads every *.scene file of the folder not loaded yet; the scene's name is the file name
+  // without ".scene".
   void loadFolder(const std::string& folder, const ActorTypes& types, const PictureBook& pictures);
+  // Loads the folder's scene `name` alone (NAME.scene), ahead of the others.
+  void loadOne(const std::string& folder, const std::string& name, const ActorTypes& types, const PictureBook& pictures);
   void add(SceneDef def);
   const SceneDef* find(const std::string& name) const;
   const std::map<std::string, SceneDef>& all() const { return scenes_; }

@@ -338,9 +338,10 @@ namespace {
 
 // A font is opened once at load, so that a missing or broken font file stops the game there,
 // naming its line in fonts.txt, rather than leaving its texts out later without a word.
-void checkFontFile(const FontFace& f, const std::string& list, int lineNo, const std::string& file) {
+void checkFontFile(const FontFace& f, const std::string& list, int lineNo, const std::string& file, bool open) {
   std::ifstream probe(f.file);
   if (!probe) throw ContentError::at(list, lineNo, "font file '" + file + "' is missing");
+  if (!open) return;
   TTF_Font* font = TTF_OpenFont(f.file.c_str(), f.pixelSize);
   if (!font) throw ContentError::at(list, lineNo, "font file '" + file + "' is not a font that can be read (" + TTF_GetError() + ")");
   TTF_CloseFont(font);
@@ -348,7 +349,7 @@ void checkFontFile(const FontFace& f, const std::string& list, int lineNo, const
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::string& fontDir, double rasterScale)
+SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::string& fontDir, double rasterScale, bool checkFonts)
     : r_(renderer), scale_(rasterScale) {
   if (!TTF_WasInit() && TTF_Init() != 0) throw ContentError::at(fontDir, 0, std::string("fonts: ") + TTF_GetError());
   std::string list = fontDir + "/fonts.txt";
@@ -366,7 +367,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::string& fontDir, doubl
     FontFace f;
     f.file = fontDir + "/" + file;
     f.pixelSize = size;
-    checkFontFile(f, list, lineNo, file);
+    checkFontFile(f, list, lineNo, file, checkFonts);
     fonts_[name] = f;
   }
   if (fonts_.empty()) throw ContentError::at(list, 0, "no fonts are listed");
@@ -475,16 +476,84 @@ void SdlPainter::keepDiskCap() {
   setDiskCache(diskCache_, diskCap_);
 }
 
-TTF_Font* SdlPainter::font(const std::string& name, double factor, int& rasterSize, int& pixelSize) {
+FontFace* SdlPainter::face(const std::string& name) {
   auto it = fonts_.find(name);
   if (it == fonts_.end()) it = fonts_.find("fontA18");
-  if (it == fonts_.end()) return nullptr;
-  FontFace& f = it->second;
-  pixelSize = f.pixelSize;
-  rasterSize = std::clamp(static_cast<int>(std::lround(f.pixelSize * factor)), 4, 400);
+  return it == fonts_.end() ? nullptr : &it->second;
+}
+
+int SdlPainter::rasterSize(const FontFace& f, double factor) {
+  return std::clamp(static_cast<int>(std::lround(f.pixelSize * factor)), 4, 400);
+}
+
+TTF_Font* SdlPainter::font(FontFace& f, int rasterSize) {
   auto open = f.opened.find(rasterSize);
   if (open == f.opened.end()) open = f.opened.emplace(rasterSize, TTF_OpenFont(f.file.c_str(), rasterSize)).first;
   return open->second;
+}
+
+void SdlPainter::setTextFolder(const std::string& folder, bool write) {
+  textFolder_ = folder;
+  writeTexts_ = write && !folder.empty();
+  if (writeTexts_) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+  }
+}
+
+namespace {
+
+// A text folder's file: "KTX1", the length of the line's key and the key (font file, size,
+// colour, text), width, height and line skip, then the pixels (ARGB, coded as the picture
+// cache's). The file is named by the key's hash; the key inside tells a clash apart.
+constexpr char kTextMagic[4] = {'K', 'T', 'X', '1'};
+// A line is never wider or taller than this many pixels (the largest font size is 400).
+constexpr std::uint32_t kMostTextSide = 1 << 14;
+
+std::string textFileName(const std::string& folder, const std::string& key) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%016llx.tx", static_cast<unsigned long long>(fnv1a(key)));
+  return folder + "/" + name;
+}
+
+}  // namespace
+
+SDL_Surface* SdlPainter::textFromFolder(const std::string& key, int& skip) {
+  if (textFolder_.empty() || writeTexts_) return nullptr;
+  std::error_code ec;
+  const std::string file = textFileName(textFolder_, key);
+  if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+  const std::string data = readFile(file);
+  const std::size_t at = 8 + key.size();
+  if (data.size() < at + 12 || std::memcmp(data.data(), kTextMagic, 4) != 0 || getLE(data, 4, 4) != key.size() ||
+      data.compare(8, key.size(), key) != 0)
+    return nullptr;
+  const auto w = static_cast<std::uint32_t>(getLE(data, at, 4)), h = static_cast<std::uint32_t>(getLE(data, at + 4, 4));
+  skip = static_cast<int>(getLE(data, at + 8, 4));
+  if (w == 0 || h == 0 || w > kMostTextSide || h > kMostTextSide || skip <= 0 || skip > static_cast<int>(kMostTextSide))
+    return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(w), static_cast<int>(h), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (s && s->pitch == s->w * 4 &&
+      decodePixels(data.substr(at + 12), s->w, s->h, static_cast<std::uint8_t*>(s->pixels)))
+    return s;
+  SDL_FreeSurface(s);
+  return nullptr;
+}
+
+void SdlPainter::keepTextInFolder(const std::string& key, SDL_Surface* line, int skip) {
+  if (!writeTexts_ || line->format->format != SDL_PIXELFORMAT_ARGB8888) return;
+  std::string rows;
+  for (int y = 0; y < line->h; ++y)
+    rows.append(static_cast<const char*>(line->pixels) + static_cast<std::ptrdiff_t>(y) * line->pitch,
+                static_cast<std::size_t>(line->w) * 4);
+  std::string data(kTextMagic, 4);
+  putU32(data, static_cast<std::uint32_t>(key.size()));
+  data += key;
+  putU32(data, static_cast<std::uint32_t>(line->w));
+  putU32(data, static_cast<std::uint32_t>(line->h));
+  putU32(data, static_cast<std::uint32_t>(skip));
+  data += encodePixels(reinterpret_cast<const std::uint8_t*>(rows.data()), line->w, line->h);
+  std::ofstream(textFileName(textFolder_, key), std::ios::binary).write(data.data(), static_cast<std::streamsize>(data.size()));
 }
 
 SDL_Surface* SdlPainter::loadPicture(const PictureInfo& p, bool& fromDisk) const {
@@ -922,9 +991,9 @@ void SdlPainter::layText(const DrawCommand& c, const Place& place) {
   if (c.text.empty() || c.xscale == 0 || c.yscale == 0) return;
   // Rasterised at the larger text scale times the raster scale, so scaled text stays sharp.
   double textScale = std::max(std::fabs(c.xscale), std::fabs(c.yscale));
-  int size = 0, base = 0;
-  TTF_Font* f = font(c.style.font, scale_ * textScale, size, base);
-  if (!f) return;
+  FontFace* fontFace = face(c.style.font);
+  if (!fontFace) return;
+  const int size = rasterSize(*fontFace, scale_ * textScale), base = fontFace->pixelSize;
   double unit = static_cast<double>(base) / size;  // scene pixels per raster pixel at text scale 1
   std::vector<std::string> lines;
   std::string cur;
@@ -937,33 +1006,53 @@ void SdlPainter::layText(const DrawCommand& c, const Place& place) {
     }
   }
   lines.push_back(cur);
-  double skip = TTF_FontLineSkip(f) * unit * std::fabs(c.yscale);
-  double total = skip * static_cast<double>(lines.size());
-  double top = c.y;
-  if (c.style.valign == VAlign::Middle) top -= total / 2;
-  if (c.style.valign == VAlign::Bottom) top -= total;
+  // Each line's texture: kept from an earlier paint, read from the text folder, or rendered (only
+  // then is the font opened).
+  std::vector<TextTex*> shown(lines.size(), nullptr);
+  int skipPixels = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
     std::string key = c.style.font + '\x1f' + std::to_string(size) + '\x1f' + c.colour.hex() + '\x1f' + lines[i];
     auto it = texts_.find(key);
     if (it == texts_.end()) {
-      SDL_Surface* surf = TTF_RenderUTF8_Blended(f, lines[i].c_str(), sdl(c.colour));
-      if (!surf) continue;
-      TextTex t{SDL_CreateTextureFromSurface(r_, surf), surf->w, surf->h, 0};
+      int skip = 0;
+      SDL_Surface* surf = textFromFolder(key, skip);
+      if (surf) {
+        ++counts_.textsFromFolder;
+      } else {
+        TTF_Font* f = font(*fontFace, size);
+        if (!f) return;
+        surf = TTF_RenderUTF8_Blended(f, lines[i].c_str(), sdl(c.colour));
+        if (!surf) continue;
+        skip = TTF_FontLineSkip(f);
+        keepTextInFolder(key, surf, skip);
+      }
+      TextTex t{SDL_CreateTextureFromSurface(r_, surf), surf->w, surf->h, skip, 0};
       SDL_FreeSurface(surf);
       if (!t.tex) continue;
       SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
       it = texts_.emplace(key, t).first;
       textBytes_ += static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
     }
-    it->second.lastPaint = paintNo_;
-    double w = it->second.w * unit * std::fabs(c.xscale), h = it->second.h * unit * std::fabs(c.yscale);
+    shown[i] = &it->second;
+    skipPixels = it->second.skip;
+  }
+  double skip = skipPixels * unit * std::fabs(c.yscale);
+  double total = skip * static_cast<double>(lines.size());
+  double top = c.y;
+  if (c.style.valign == VAlign::Middle) top -= total / 2;
+  if (c.style.valign == VAlign::Bottom) top -= total;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    TextTex* t = shown[i];
+    if (!t) continue;
+    t->lastPaint = paintNo_;
+    double w = t->w * unit * std::fabs(c.xscale), h = t->h * unit * std::fabs(c.yscale);
     double left = c.x;
     if (c.style.halign == HAlign::Centre) left -= w / 2;
     if (c.style.halign == HAlign::Right) left -= w;
     SDL_FRect dst{static_cast<float>(left), static_cast<float>(top + skip * static_cast<double>(i)),
                   static_cast<float>(w), static_cast<float>(h)};
-    place(it->second.tex, dst);
+    place(t->tex, dst);
   }
 }
 

@@ -85,8 +85,10 @@ bool decodePixels(const std::string& data, int width, int height, std::uint8_t* 
 
 class SdlPainter : public Painter {
  public:
-  // fontDir holds fonts.txt (NAME FILE PIXEL-SIZE) and the font files. Throws ContentError.
-  SdlPainter(SDL_Renderer* renderer, const std::string& fontDir, double rasterScale = 1);
+  // fontDir holds fonts.txt (NAME FILE PIXEL-SIZE) and the font files. Throws ContentError. Each
+  // font is opened once to check it, unless `checkFonts` is false (the browser's page, whose
+  // build checked them): then a font is opened when a text first needs it.
+  SdlPainter(SDL_Renderer* renderer, const std::string& fontDir, double rasterScale = 1, bool checkFonts = true);
   ~SdlPainter() override;
   SdlPainter(const SdlPainter&) = delete;
   SdlPainter& operator=(const SdlPainter&) = delete;
@@ -121,8 +123,15 @@ class SdlPainter : public Painter {
   // raster scale changes, and whenever this painter has written enough to pass the cap.
   void setDiskCache(const std::string& folder, std::uintmax_t cap = kDiskCacheCap);
 
+  // A folder of text lines already turned into pixels, as `write` makes it: with `write`, every
+  // line this painter renders is kept there; without, the lines found there are used as they are
+  // ("" = none). The browser's page is built with its first screen's lines, so that its first
+  // paint renders no text (web/page_content.cpp).
+  void setTextFolder(const std::string& folder, bool write = false);
+
   struct Counts {
     int rasterised = 0;  // SVGs turned into pixels
+    int textsFromFolder = 0;  // text lines read from the text folder
     int fromDisk = 0;    // pictures read back from the disk cache
     int dropped = 0;     // pictures dropped to keep the budget
     int trimmed = 0;     // files removed from the disk cache to keep its cap
@@ -147,8 +156,11 @@ class SdlPainter : public Painter {
   void keepDiskCap();
   // Drops the least recently painted pictures until `bytes` more fit; false if they cannot.
   bool makeRoom(std::size_t bytes);
-  // The font rasterised at its size times `factor` (raster scale and text scale), so text stays sharp.
-  TTF_Font* font(const std::string& name, double factor, int& rasterSize, int& pixelSize);
+  // The font of a text style (fontA18 for an unknown one), and the size it is rasterised at: its
+  // own size times `factor` (raster scale and text scale), so text stays sharp.
+  FontFace* face(const std::string& name);
+  static int rasterSize(const FontFace& f, double factor);
+  TTF_Font* font(FontFace& f, int rasterSize);
   void drawPicture(const DrawCommand& c);
   void drawText(const DrawCommand& c);
   // Each line of a text command as its texture and where it lands, in scene units.
@@ -201,8 +213,15 @@ class SdlPainter : public Painter {
   struct TextTex {
     SDL_Texture* tex;
     int w, h;
+    int skip;  // the font's line skip at this size, in raster pixels
     std::uint64_t lastPaint = 0;
   };
+  // A line's pixels from the text folder (null when it has none for the line), and a rendered
+  // line written there.
+  SDL_Surface* textFromFolder(const std::string& key, int& skip);
+  void keepTextInFolder(const std::string& key, SDL_Surface* line, int skip);
+  std::string textFolder_;
+  bool writeTexts_ = false;
   std::unordered_map<std::string, TextTex> texts_;
   std::size_t textBytes_ = 0;
 };

@@ -18,6 +18,7 @@ namespace {
 
 struct Loop {
   std::function<World*()> start;
+  std::function<bool()> afterFirstFrame;  // emptied once called
   std::string fontDir;
   World* world = nullptr;
   SDL_Window* window = nullptr;
@@ -33,6 +34,7 @@ struct Loop {
 Loop* theLoop = nullptr;
 
 constexpr const char* kStartRasters = "/page/rasters";
+constexpr const char* kStartTexts = "/page/texts";
 
 void stop(Loop& loop, const char* why) {
   emscripten_cancel_main_loop();
@@ -67,10 +69,12 @@ bool open(Loop& loop) {
     return false;
   }
   emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
-  loop.painter = std::make_unique<SdlPainter>(loop.renderer, loop.fontDir, 1.0);
-  // The start screen's pictures come made with the page (web/page_content.cpp), for its usual
-  // scale; the folder is read for the first paint only.
+  // The page's build checked the fonts; each is opened when a text first needs it.
+  loop.painter = std::make_unique<SdlPainter>(loop.renderer, loop.fontDir, 1.0, false);
+  // The start screen's pictures and text lines come made with the page (web/page_content.cpp),
+  // for its usual scale; the folders are read for the first paint only.
   loop.painter->setDiskCache(kStartRasters);
+  loop.painter->setTextFolder(kStartTexts);
   loop.screen = std::make_unique<FrameScreen>(loop.renderer, *loop.painter);
   return true;
 }
@@ -104,6 +108,13 @@ void tick(void* arg) {
     loop.world->useFrameClock(true);
     loop.pacer = std::make_unique<FramePacer>(frameClockMs());
     loop.pacer->due(frameClockMs());  // this first frame
+  } else if (loop.afterFirstFrame && loop.screen->paints() > 0) {
+    // The first frame is shown: the rest of the content is read in this animation frame of its
+    // own, before the game's next frame takes the player's first input.
+    const bool ok = loop.afterFirstFrame();
+    loop.afterFirstFrame = nullptr;
+    if (!ok) stop(loop, "failed");
+    return;
   } else if (!loop.pacer->due(frameClockMs())) {
     return;  // the browser calls at its display's rate; the game moves at its own
   }
@@ -129,16 +140,19 @@ void tick(void* arg) {
     // Their files are done with: what is painted later is kept in memory or made from its SVG,
     // and the cache files made at another scale than the packed ones' go too.
     loop.painter->setDiskCache("");
+    loop.painter->setTextFolder("");
     std::error_code ec;
     std::filesystem::remove_all(kStartRasters, ec);
+    std::filesystem::remove_all(kStartTexts, ec);
   }
 }
 
 }  // namespace
 
-void runInBrowser(std::function<World*()> start, const std::string& fontDir) {
+void runInBrowser(std::function<World*()> start, std::function<bool()> afterFirstFrame, const std::string& fontDir) {
   theLoop = new Loop;  // lives as long as the page
   theLoop->start = std::move(start);
+  theLoop->afterFirstFrame = std::move(afterFirstFrame);
   theLoop->fontDir = fontDir;
   emscripten_set_main_loop_arg(tick, theLoop, 0, false);  // 0: the browser's animation frames
   // The canvas is made now rather than in the first frame, which then has only the game to build.

@@ -47,6 +47,7 @@
   }
 
   Module.korvaneMountSave = function (dir) {
+    if (save.dir === dir) return;  // mounted already, as the page's script started
     save.dir = dir;
     var idb;
     try { idb = typeof indexedDB !== "undefined" && indexedDB; } catch (e) { idb = null; }
@@ -67,6 +68,10 @@
       if (err) cannotSave(err);
     });
   };
+  // The game's save folder (app/main.cpp). Its read back from IndexedDB starts as soon as the
+  // page's script has run, while the game's code and content are still on their way: a fresh
+  // profile's storage takes long to open, and the first frame waits for the saved game.
+  if (hasWindow) Module.preInit = [].concat(Module.preInit || [], function () { Module.korvaneMountSave("/save"); });
   Module.korvaneSaveReady = function () { return save.ready; };
   Module.korvanePersistSave = function (ok) {
     if (!ok) cannotSave("the file could not be written");

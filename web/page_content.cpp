@@ -4,7 +4,9 @@
 //                       pictures are read and checked here as the desktop game checks them at
 //                       start: a broken one stops the build with its file and line);
 //   OUT/rasters/        the start screen's pictures in pixels at the page's usual scale, in the
-//                       painter's own cache files, so that the first paint has no SVG to rasterise.
+//                       painter's own cache files, so that the first paint has no SVG to rasterise;
+//   OUT/texts/          the start screen's text lines in pixels, in the painter's text folder, so
+//                       that the first paint renders no text.
 //   page_content CONTENT_DIR SAVE_DIR OUT_DIR
 #include <SDL.h>
 
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
   const std::string out = argv[3];
   std::error_code ec;
   std::filesystem::remove_all(out + "/rasters", ec);
+  std::filesystem::remove_all(out + "/texts", ec);
   std::filesystem::create_directories(out + "/rasters", ec);
   try {
     // The game as a first visit starts it: a fresh save folder, the first scene's first frame.
@@ -70,8 +73,11 @@ int main(int argc, char** argv) {
       SdlPainter painter(renderer, app.contentDir() + "/fonts", 1.0);
       painter.setDiskCache(out + "/rasters");
       painter.prepareAll(shown, 1);
+      // The first frame painted once, which keeps each of its text lines in the text folder.
+      painter.setTextFolder(out + "/texts", true);
+      painter.paint(first);
       std::cout << "page_content: " << app.pictures().all().size() << " pictures indexed, " << painter.counts().rasterised
-                << " of the start screen's made ready\n";
+                << " of the start screen's made ready, its text lines rendered\n";
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);

@@ -10,6 +10,9 @@ target_link_options(korvane PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864
   -sEXIT_RUNTIME=0
+  # SDL's renderer uses plain WebGL: the context is made without turning on every extension the
+  # browser offers, which costs the first frame time for nothing.
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   -sMINIFY_HTML=0
   # SDL's browser audio calls these from its JavaScript (a file: the names begin with $).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json

@@ -313,6 +313,8 @@ TEST(Content, BrokenContentStopsTheGameAtLoadNamingTheFile) {
   const Case cases[] = {
       {"a level scene missing", [](ContentCopy& c) { c.remove("scenes/rm37.scene"); }, "rm37.scene:0:", "missing"},
       {"the keypad missing", [](ContentCopy& c) { c.remove("scenes/rmKeyPad.scene"); }, "rmKeyPad.scene:0:", "missing"},
+      {"the start screen missing", [](ContentCopy& c) { c.remove("scenes/rm000_Start_Screen.scene"); },
+       "rm000_Start_Screen.scene:0:", "missing"},
       {"an empty answer table", [](ContentCopy& c) { c.put("answers.txt", "# nothing yet\n"); }, "answers.txt:",
        "no entries"},
       {"a folder for the answer table", [](ContentCopy& c) { c.folderInPlaceOf("answers.txt"); }, "answers.txt:0:",
@@ -387,6 +389,37 @@ TEST(Content, BrokenContentStopsTheGameAtLoadNamingTheFile) {
       EXPECT_NE(m.find(c.message), std::string::npos) << c.what << ": " << m;
     }
   }
+}
+
+// The browser's start reads the first scene alone, and the others after its first frame: a broken
+// one is then reported as the desktop's load reports it, and the first scene, in play meanwhile,
+// is left as it was.
+TEST(Content, TheOtherScenesReadAfterTheFirstReportABrokenOneAsAtLoad) {
+  ContentCopy content;
+  content.put("scenes/rm05.scene", "");
+  AppOptions o;
+  o.contentDir = content.root().string();
+  testing::TempDir save;
+  o.saveDir = save.path();
+  o.headless = true;
+  GameApp app(o, GameApp::ContentOnly{});
+  app.openSave();
+  ASSERT_EQ(app.scenes().all().size(), 1u);
+  const SceneDef* first = app.scenes().find(kFirstScene);
+  ASSERT_NE(first, nullptr);
+  const Placement* firstActor = first->actors.data();
+  app.world().start(kFirstScene);
+  app.world().frame();
+  try {
+    app.readOtherScenes();
+    ADD_FAILURE() << "the broken scene was read";
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("rm05.scene:1:"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("places the level frame"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(app.scenes().find(kFirstScene), first);
+  EXPECT_EQ(first->actors.data(), firstActor);
+  EXPECT_TRUE(app.scenes().find(levelSceneName(kLastLevel)));
 }
 
 // A picture's root element is found after any prologue, however long its comments.

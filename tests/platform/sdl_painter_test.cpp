@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/ahead.h"
@@ -312,6 +313,44 @@ TEST(PaintChanges, GiveTheSamePixelsAsAWholePaint) {
     step("level select");
     step("level select, still");
   }
+}
+
+// Text lines kept in a text folder (as the browser's page is built with its first screen's) paint
+// the same pixels as lines rendered; a damaged or foreign file there is rendered over instead.
+TEST_F(PainterTest, TextLinesFromTheTextFolderPaintAsRendered) {
+  DisplayList list = listOf({});
+  for (const auto& [text, font, colour] : {std::tuple{"New game#Continue", "fontA26B", Colour{0x2B, 0x2D, 0x42, 255}},
+                                           std::tuple{"Level 12", "fontA12", Colour{0xE7, 0x6F, 0x51, 255}}}) {
+    DrawCommand& c = list.commands.emplace_back();
+    c.kind = DrawCommand::Kind::Text;
+    c.text = text;
+    c.style.font = font;
+    c.colour = colour;
+    c.x = 10;
+    c.y = 10 + 40 * static_cast<double>(list.commands.size() - 1);
+  }
+  std::vector<std::uint8_t> rendered;
+  {
+    SdlPainter writer(renderer_, fonts(), 1.0);
+    writer.setTextFolder(cache_.path(), true);
+    rendered = painted(writer, list);
+  }
+  std::vector<std::filesystem::path> files;
+  for (const auto& f : std::filesystem::directory_iterator(cache_.path())) files.push_back(f.path());
+  ASSERT_EQ(files.size(), 3u) << "a file a line";
+  {
+    SdlPainter reader(renderer_, fonts(), 1.0, false);
+    reader.setTextFolder(cache_.path());
+    EXPECT_EQ(painted(reader, list), rendered);
+    EXPECT_EQ(reader.counts().textsFromFolder, 3);
+  }
+  // One file cut short, another swapped for a third's (its key does not match): both rendered.
+  std::filesystem::resize_file(files[0], std::filesystem::file_size(files[0]) / 2);
+  std::filesystem::copy_file(files[2], files[1], std::filesystem::copy_options::overwrite_existing);
+  SdlPainter reader(renderer_, fonts(), 1.0, false);
+  reader.setTextFolder(cache_.path());
+  EXPECT_EQ(painted(reader, list), rendered);
+  EXPECT_EQ(reader.counts().textsFromFolder, 1);
 }
 
 TEST_F(PainterTest, PicturesPreparedInTheBackgroundAreKeptAndNotMadeAgain) {
