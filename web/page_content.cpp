@@ -1,6 +1,6 @@
 // What the browser build packs beside the content so that its first frame comes soon, made at
 // build time in Node.js with the page's own code and libraries:
-//   OUT/pictures.index  every picture's size and origin, read in place of 461 headers (the
+//   OUT/pictures.index  every picture's size and origin, read in place of every picture's own header (the
 //                       pictures are read and checked here as the desktop game checks them at
 //                       start: a broken one stops the build with its file and line);
 //   OUT/rasters/        the start screen's pictures in pixels at the page's usual scale, in the
