@@ -270,6 +270,18 @@ double cpuMs(clockid_t clock) {
 double threadCpuMs() { return cpuMs(CLOCK_THREAD_CPUTIME_ID); }
 double processCpuMs() { return cpuMs(CLOCK_PROCESS_CPUTIME_ID); }
 
+// The painter of the window being driven (for the walk's notes on slow entries).
+SdlPainter* windowPainter = nullptr;
+// The main thread's time: its CPU time, and the time it waited for a picture a background thread
+// was making (asleep, so not in its CPU time).
+double mainThreadMs() { return threadCpuMs() + (windowPainter ? windowPainter->counts().waitedMs : 0); }
+// Pictures made so far on the main thread (not taken ready from the background threads).
+int madeOnMainThread() {
+  if (!windowPainter) return 0;
+  const SdlPainter::Counts& c = windowPainter->counts();
+  return c.rasterised + c.fromDisk - c.preparedAhead;
+}
+
 // The game in a real window of w x h under the Xvfb, its pictures cached in cacheRoot, driven
 // frame by frame by `step` (the window's hook: false ends it). Runs in a child process.
 std::vector<double> inWindow(const Xvfb& x, int w, int h, const std::string& cacheRoot,
@@ -292,6 +304,7 @@ std::vector<double> inWindow(const Xvfb& x, int w, int h, const std::string& cac
     // As in play: the pictures of the scenes that may come next are made ready in the background.
     PicturesAhead ahead;
     runWindow(app->world(), kContent + "/fonts", [&](SdlPainter& painter) {
+      windowPainter = &painter;
       ahead.step(*app, painter);
       return step(*app, out);
     });
@@ -325,10 +338,18 @@ std::vector<double> walk(const Xvfb& x, int w, int h, const std::string& cacheRo
   int frame = -1;
   double last = 0;
   std::vector<double> entries(steps.size(), 0), memory;
+  int madeBefore = 0;
   return inWindow(x, w, h, cacheRoot, [=](GameApp& app, std::vector<double>& out) mutable {
-    double now = threadCpuMs();
+    double now = mainThreadMs();
     if (frame == 0 || frame == 1) entries[at] = std::max(entries[at], now - last);  // that frame's work
+    if (frame == 2 && entries[at] > kFrameMs) {  // a slow entry: how many pictures it made itself
+      std::printf("    slow entry at %d x %d: %s after %s, %.1f ms, %d pictures made on the main thread\n", w, h,
+                  steps[at].scene.c_str(), at ? steps[at - 1].scene.c_str() : "the start", entries[at],
+                  madeOnMainThread() - madeBefore);
+      std::fflush(stdout);
+    }
     if (frame == -1 || ++frame == steps[at].frames) {
+      madeBefore = madeOnMainThread();
       if (frame != -1) {
         int level = static_cast<int>(at / kWalkFields) + 1;
         if (at % kWalkFields == kWalkFields - 1 && std::find(std::begin(kCheckpoints), std::end(kCheckpoints), level) != std::end(kCheckpoints)) {
@@ -346,7 +367,7 @@ std::vector<double> walk(const Xvfb& x, int w, int h, const std::string& cacheRo
         StoreGroup s(app.world().store());
         s->writeNumber("CurrentLevel", static_cast<double>(at / kWalkFields) + 2);
       }
-      last = threadCpuMs();
+      last = mainThreadMs();
       app.world().start(steps[at].scene);
       return true;
     }
@@ -408,8 +429,9 @@ std::uintmax_t folderBytes(const std::string& folder, int& files) {
   return bytes;
 }
 
-// `small`: the walk at 800 x 600 only, for a quick look.
-void windowFigures(bool small) {
+// `small`: the walks alone (no still scenes, no warm walk), at the sizes `only` names (W x H
+// written WxH; none: 800 x 600), for a quick look.
+void windowFigures(bool small, const std::vector<std::string>& only = {}) {
   Xvfb x(2600, 1500);
   if (x.pid < 0) {
     std::printf("window: skipped (Xvfb could not start)\n");
@@ -424,7 +446,12 @@ void windowFigures(bool small) {
   };
   bool first = true;
   std::vector<Size> sizes = {Size{800, 600}, Size{1920, 1080}, Size{2560, 1440}};
-  if (small) sizes.resize(1);
+  if (small) {
+    std::vector<Size> picked;
+    for (const std::string& a : only)
+      if (int w = 0, h = 0; std::sscanf(a.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0) picked.push_back(Size{w, h});
+    sizes = picked.empty() ? std::vector<Size>{sizes[0]} : picked;
+  }
   for (Size z : sizes) {
     std::string size = std::to_string(z.w) + " x " + std::to_string(z.h);
     std::vector<double> v = walk(x, z.w, z.h, cache.path());
@@ -473,10 +500,19 @@ void windowFigures(bool small) {
             fmt(levelEntries[0].first, "ms"), "-", "-", "(figure only)", true});
     double worstNext = *std::max_element(praiseToNext.begin(), praiseToNext.end());
     double worstKeypad = *std::max_element(keypad.begin(), keypad.end());
-    report({"  praise screen to next level, cold, worst", fmt(worstNext, "ms"), "-", "-", "<= 33 ms (one frame)",
-            worstNext <= kFrameMs});
-    report({"  keypad entry, cold, worst (median " + fmt(median(keypad), "ms") + ")", fmt(worstKeypad, "ms"), "-", "-",
-            "<= 33 ms (one frame)", worstKeypad <= kFrameMs});
+    // The levels of the three slowest entries of a kind (`from`: the level of the first entry).
+    auto slowest = [](const std::vector<double>& e, int from) {
+      std::vector<std::pair<double, int>> byLevel;
+      for (std::size_t i = 0; i < e.size(); ++i) byLevel.push_back({e[i], static_cast<int>(i) + from});
+      std::sort(byLevel.rbegin(), byLevel.rend());
+      std::string out;
+      for (std::size_t i = 0; i < 3 && i < byLevel.size(); ++i) out += (i ? ", " : "") + std::to_string(byLevel[i].second);
+      return out;
+    };
+    report({"  praise screen to next level, cold, worst (levels " + slowest(praiseToNext, 2) + ")", fmt(worstNext, "ms"),
+            "-", "-", "<= 33 ms (one frame)", worstNext <= kFrameMs});
+    report({"  keypad entry, cold, worst (levels " + slowest(keypad, 1) + "; median " + fmt(median(keypad), "ms") + ")",
+            fmt(worstKeypad, "ms"), "-", "-", "<= 33 ms (one frame)", worstKeypad <= kFrameMs});
     if (first && !small) {
       std::vector<double> warm = walk(x, z.w, z.h, cache.path());
       if (warm.size() == steps() + 12) {
@@ -552,7 +588,7 @@ int main(int argc, char** argv) {
   std::printf("Korvane performance report (each in a child process of its own)\n");
   if (want("frame400")) frame400();
   if (want("window")) windowFigures(false);
-  if (std::find(only.begin(), only.end(), "walk") != only.end()) windowFigures(true);
+  if (std::find(only.begin(), only.end(), "walk") != only.end()) windowFigures(true, only);
   if (want("startup")) startup();
   if (want("shots")) shots();
   int missed = 0;

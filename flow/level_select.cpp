@@ -82,6 +82,14 @@ class LevelButton : public Actor {
       v.noteFrames = kNoteFrames;
       return;
     }
+    // Pressed: the level starts when the press is let go over this tile; the frames between
+    // make its pictures ready.
+    pressed_ = true;
+  }
+  void onRelease() override {
+    if (!pressed_) return;  // the press began elsewhere
+    pressed_ = false;
+    World& w = world();
     int lev = level();
     {
       StoreGroup s(w.store());
@@ -92,6 +100,9 @@ class LevelButton : public Actor {
     playSound(w, sound::kButton);
     w.gotoScene(levelSceneName(lev));
   }
+  void onStep() override {
+    if (!world().buttonDown()) pressed_ = false;  // let go off the tile
+  }
   int level() const { return static_cast<int>(std::floor(setupNumber("lev", 1))); }  // 1 to kLevelButtons, checked at load
   bool solved() const { return solved_; }
   bool wayShown() const { return wayShown_; }
@@ -99,6 +110,7 @@ class LevelButton : public Actor {
  private:
   bool solved_ = false;
   bool wayShown_ = false;
+  bool pressed_ = false;
   int shake_ = 0;
 };
 

@@ -192,9 +192,10 @@ void FrameScreen::dropBars() {
 
 void FrameScreen::paintBars(const SDL_Rect& s, int ow, int oh, bool readEdges) {
   const bool across = s.w < ow;  // bars left and right (else above and below)
-  if (readEdges || !edges_[0] || !edges_[1] || across != edgesAcross_) {
+  if (readEdges || edgeSteps_[0].empty() || edgeSteps_[1].empty() || across != edgesAcross_) {
     dropBars();
     edgesAcross_ = across;
+    for (auto& steps : edgeSteps_) steps.clear();
     for (int side = 0; side < 2; ++side) {
       // One pixel in from the edge, past any rounding of the scene's place.
       SDL_Rect strip = across ? SDL_Rect{side ? s.x + s.w - 1 - kEdgeDepth : s.x + 1, s.y, kEdgeDepth, s.h}
@@ -203,7 +204,8 @@ void FrameScreen::paintBars(const SDL_Rect& s, int ow, int oh, bool readEdges) {
       std::vector<std::uint8_t> px(static_cast<std::size_t>(strip.w) * strip.h * 4);
       if (SDL_RenderReadPixels(r_, &strip, SDL_PIXELFORMAT_RGBA32, px.data(), strip.w * 4) != 0) return;
       const int along = across ? strip.h : strip.w;
-      std::vector<std::uint8_t> steps(kEdgeSteps * 4);
+      std::vector<std::uint8_t>& steps = edgeSteps_[side];
+      steps.assign(kEdgeSteps * 4, 0);
       for (int k = 0; k < kEdgeSteps; ++k) {
         const int from = along * k / kEdgeSteps, to = std::max(from + 1, along * (k + 1) / kEdgeSteps);
         long sum[3] = {0, 0, 0}, n = 0;
@@ -217,23 +219,26 @@ void FrameScreen::paintBars(const SDL_Rect& s, int ow, int oh, bool readEdges) {
         for (int c = 0; c < 3; ++c) steps[k * 4 + c] = static_cast<std::uint8_t>(n ? sum[c] / n : 0);
         steps[k * 4 + 3] = 255;
       }
-      const int tw = across ? 1 : kEdgeSteps, th = across ? kEdgeSteps : 1;
-      edges_[side] = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tw, th);
-      if (!edges_[side]) return;
-      SDL_UpdateTexture(edges_[side], nullptr, steps.data(), tw * 4);
     }
   }
   for (int side = 0; side < 2; ++side) {
     SDL_Rect bar = across ? (side ? SDL_Rect{s.x + s.w, 0, ow - (s.x + s.w), oh} : SDL_Rect{0, 0, s.x, oh})
                           : (side ? SDL_Rect{0, s.y + s.h, ow, oh - (s.y + s.h)} : SDL_Rect{0, 0, ow, s.y});
     if (bar.w <= 0 || bar.h <= 0) continue;
+    // Which corners lie at the screen's edge (deep shade) and which at the scene's (none).
+    const bool outerFirst = side == 0;
+    if (partial_ && paintBarPixels(bar, across, outerFirst, edgeSteps_[side].data())) continue;
+    if (!edges_[side]) {
+      const int tw = across ? 1 : kEdgeSteps, th = across ? kEdgeSteps : 1;
+      edges_[side] = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tw, th);
+      if (!edges_[side]) return;
+      SDL_UpdateTexture(edges_[side], nullptr, edgeSteps_[side].data(), tw * 4);
+    }
     SDL_RenderCopy(r_, edges_[side], nullptr, &bar);
     // The shade deepens away from the scene: the bars recede, the scene stays in front.
     const float x0 = static_cast<float>(bar.x), y0 = static_cast<float>(bar.y);
     const float x1 = static_cast<float>(bar.x + bar.w), y1 = static_cast<float>(bar.y + bar.h);
     const SDL_Color clear{kBarShade.r, kBarShade.g, kBarShade.b, 0};
-    // Which corners lie at the screen's edge (deep shade) and which at the scene's (none).
-    const bool outerFirst = side == 0;
     const SDL_Color a = outerFirst ? kBarShade : clear, b = outerFirst ? clear : kBarShade;
     SDL_Vertex v[4];
     if (across) {
@@ -251,6 +256,50 @@ void FrameScreen::paintBars(const SDL_Rect& s, int ow, int oh, bool readEdges) {
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(r_, nullptr, v, 4, order, 6);
   }
+}
+
+bool FrameScreen::paintBarPixels(const SDL_Rect& bar, bool across, bool outerFirst, const std::uint8_t* steps) {
+  SDL_Surface* out = window_ ? SDL_GetWindowSurface(window_) : nullptr;
+  if (!out || out->format->BytesPerPixel != 4 || bar.x < 0 || bar.y < 0 || bar.x + bar.w > out->w ||
+      bar.y + bar.h > out->h)
+    return false;
+  SDL_RenderFlush(r_);  // what the renderer still holds (the frame's clear) lands first
+  if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0) return false;
+  const SDL_PixelFormat& f = *out->format;
+  // Along the bar, the edge's steps stretched with linear smoothing, as a texture would be.
+  const int along = across ? bar.h : bar.w, deep = across ? bar.w : bar.h;
+  std::vector<int> colour(static_cast<std::size_t>(along) * 3);
+  for (int a = 0; a < along; ++a) {
+    double u = std::clamp((a + 0.5) * kEdgeSteps / along - 0.5, 0.0, static_cast<double>(kEdgeSteps - 1));
+    const int i = std::min(static_cast<int>(u), kEdgeSteps - 2);
+    const double t = u - i;
+    for (int c = 0; c < 3; ++c)
+      colour[static_cast<std::size_t>(a) * 3 + c] =
+          static_cast<int>(std::lround(steps[i * 4 + c] * (1 - t) + steps[(i + 1) * 4 + c] * t));
+  }
+  // Across it, the shade from its full strength at the screen's edge to none at the scene's, in
+  // 256ths.
+  std::vector<int> shade(static_cast<std::size_t>(deep));
+  for (int d = 0; d < deep; ++d) {
+    const double fromOuter = (outerFirst ? d + 0.5 : deep - d - 0.5) / deep;
+    shade[static_cast<std::size_t>(d)] = static_cast<int>(std::lround((1 - fromOuter) * kBarShade.a * 256.0 / 255));
+  }
+  const int ink[3] = {kBarShade.r, kBarShade.g, kBarShade.b};
+  auto pixel = [&](const int* c, int s) {
+    const Uint32 r = static_cast<Uint32>(c[0] + (((ink[0] - c[0]) * s) >> 8));
+    const Uint32 g = static_cast<Uint32>(c[1] + (((ink[1] - c[1]) * s) >> 8));
+    const Uint32 b = static_cast<Uint32>(c[2] + (((ink[2] - c[2]) * s) >> 8));
+    return (r << f.Rshift) | (g << f.Gshift) | (b << f.Bshift) | f.Amask;
+  };
+  for (int y = 0; y < bar.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(out->pixels) +
+                                          static_cast<std::size_t>(bar.y + y) * out->pitch) + bar.x;
+    for (int x = 0; x < bar.w; ++x)
+      row[x] = across ? pixel(&colour[static_cast<std::size_t>(y) * 3], shade[static_cast<std::size_t>(x)])
+                      : pixel(&colour[static_cast<std::size_t>(x) * 3], shade[static_cast<std::size_t>(y)]);
+  }
+  if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
+  return true;
 }
 
 }  // namespace korvane

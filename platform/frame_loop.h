@@ -6,6 +6,7 @@
 // window opens, fullscreen and the loop's sleep; the page's animation frames and history.
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/actor.h"
@@ -62,6 +63,10 @@ class FrameScreen {
   // The bars beside (or above and below) the scene: its edge colours carried outwards, softly
   // shaded, so that a wide or tall screen shows no black.
   void paintBars(const SDL_Rect& scene, int outW, int outH, bool readEdges);
+  // The same straight on the window's pixels (for the software renderer): the same colours and
+  // shade as the renderer would blend, at a small part of its cost; false when the window's
+  // pixels cannot be written so.
+  bool paintBarPixels(const SDL_Rect& bar, bool across, bool outerFirst, const std::uint8_t* steps);
   void dropBars();
 
   SDL_Renderer* r_;
@@ -76,6 +81,7 @@ class FrameScreen {
   std::vector<SDL_Rect> areas_;  // what the last partial paint changed
   static constexpr int kSettleFrames = 8;
   SDL_Texture* edges_[2] = {nullptr, nullptr};  // left/top and right/bottom edge colours
+  std::vector<std::uint8_t> edgeSteps_[2];        // the same, kEdgeSteps RGBA colours each
   bool edgesAcross_ = false;                     // the bars are beside the scene (else above and below)
 };
 

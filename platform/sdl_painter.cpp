@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -31,6 +32,9 @@ constexpr double kPi = 3.14159265358979323846;
 // Text lines kept: past either figure, those not drawn in the frame being painted go.
 constexpr std::size_t kTextCacheLimit = 256;
 constexpr double kTextCacheBytes = 1 << 20;  // a unit of raster scale squared: text grows with the scale
+// Font sizes kept open: a scene's few, with room for the scenes around it. Text drawn at a scale
+// that changes frame by frame opens a size a frame; each keeps glyphs of its own.
+constexpr std::size_t kFontSizesKept = 12;
 
 SDL_Color sdl(Colour c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
@@ -371,6 +375,10 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::string& fontDir, doubl
     fonts_[name] = f;
   }
   if (fonts_.empty()) throw ContentError::at(list, 0, "no fonts are listed");
+  // The software renderer paints on the window's own pixels: pictures are kept in their format.
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    if (SDL_Window* window = SDL_RenderGetWindow(r_)) matchSurfaceFormat(SDL_GetWindowPixelFormat(window));
 }
 
 SdlPainter::~SdlPainter() {
@@ -380,12 +388,26 @@ SdlPainter::~SdlPainter() {
     for (auto& [size, font] : f.opened) TTF_CloseFont(font);
 }
 
-void SdlPainter::prepareInBackground(const std::vector<const PictureInfo*>& pictures) {
+void SdlPainter::prepareInBackground(const std::vector<const PictureInfo*>& pictures, bool first) {
+  std::unordered_map<const PictureInfo*, int> rank;
+  for (const PictureInfo* p : pictures) rank.emplace(p, static_cast<int>(rank.size()));
+  if (first)
+    for (const auto& [p, r] : aheadRank_) rank.emplace(p, static_cast<int>(pictures.size()) + r);
+  aheadRank_.swap(rank);
   std::lock_guard<std::mutex> lock(workMutex_);
+  std::deque<const PictureInfo*> queue;
   for (const PictureInfo* p : pictures)
-    if (p && !pictures_.count(p) && std::find(toPrepare_.begin(), toPrepare_.end(), p) == toPrepare_.end())
-      toPrepare_.push_back(p);
+    if (p && !pictures_.count(p) && std::find(queue.begin(), queue.end(), p) == queue.end() &&
+        std::find(making_.begin(), making_.end(), p) == making_.end() &&
+        std::none_of(prepared_.begin(), prepared_.end(), [p](const Prepared& r) { return r.picture == p; }))
+      queue.push_back(p);
+  if (first)
+    for (const PictureInfo* p : toPrepare_)
+      if (std::find(queue.begin(), queue.end(), p) == queue.end()) queue.push_back(p);
+  toPrepare_.swap(queue);
   if (toPrepare_.empty()) return;
+  // Two threads: the next scene's pictures within a second even at a large raster scale, with
+  // the frames and other programs still given a core.
   while (workers_.size() < 2) {
     stopWorker_ = false;
     workers_.emplace_back([this] {
@@ -395,15 +417,42 @@ void SdlPainter::prepareInBackground(const std::vector<const PictureInfo*>& pict
         if (stopWorker_) return;
         const PictureInfo* p = toPrepare_.front();
         toPrepare_.pop_front();
+        making_.push_back(p);
         lock.unlock();
         bool fromDisk = false;
         SDL_Surface* s = loadPicture(*p, fromDisk);  // reads the scale and the folder, which stay while it runs
         lock.lock();
+        making_.erase(std::find(making_.begin(), making_.end(), p));
         prepared_.push_back({p, s, fromDisk});
+        workDone_.notify_all();
       }
     });
   }
   workReady_.notify_all();
+}
+
+std::size_t SdlPainter::picturesWaiting() {
+  std::lock_guard<std::mutex> lock(workMutex_);
+  return toPrepare_.size();
+}
+
+bool SdlPainter::takeFromBackground(const PictureInfo* p, SDL_Surface*& s, bool& fromDisk) {
+  std::unique_lock<std::mutex> lock(workMutex_);
+  if (auto q = std::find(toPrepare_.begin(), toPrepare_.end(), p); q != toPrepare_.end()) toPrepare_.erase(q);
+  // Half made already: waiting costs less than making it again.
+  auto making = [&] { return std::find(making_.begin(), making_.end(), p) != making_.end(); };
+  if (making()) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    workDone_.wait(lock, [&] { return !making(); });
+    counts_.waitedMs += static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+                        static_cast<double>(SDL_GetPerformanceFrequency());
+  }
+  auto ready = std::find_if(prepared_.begin(), prepared_.end(), [p](const Prepared& r) { return r.picture == p; });
+  if (ready == prepared_.end()) return false;
+  s = ready->pixels;
+  fromDisk = ready->fromDisk;
+  prepared_.erase(ready);
+  return true;
 }
 
 void SdlPainter::stopBackground() {
@@ -421,14 +470,22 @@ void SdlPainter::stopBackground() {
 
 void SdlPainter::adoptPrepared() {
   std::vector<Prepared> ready;
+  std::size_t making = 0;
+  int soonest = std::numeric_limits<int>::max();  // the place ahead of the soonest needed of those
   {
     std::lock_guard<std::mutex> lock(workMutex_);
-    if (prepared_.empty()) return;
+    for (const PictureInfo* p : making_) {
+      making += expectedBytes(*p);
+      soonest = std::min(soonest, aheadPlace(p));
+    }
     ready.swap(prepared_);
   }
+  // The pictures being made count against the budget before they come, so that the pixels kept
+  // and those on their way stay within it together.
+  if (making > 0) makeRoom(making, soonest);
   for (Prepared& p : ready) {
     std::size_t bytes = p.pixels ? static_cast<std::size_t>(p.pixels->w) * static_cast<std::size_t>(p.pixels->h) * 4 : 0;
-    if (pictures_.count(p.picture) || !makeRoom(bytes)) {
+    if (pictures_.count(p.picture) || !makeRoom(bytes, aheadPlace(p.picture))) {
       SDL_FreeSurface(p.pixels);  // made meanwhile, or no room: made again when painted
       continue;
     }
@@ -488,8 +545,28 @@ int SdlPainter::rasterSize(const FontFace& f, double factor) {
 
 TTF_Font* SdlPainter::font(FontFace& f, int rasterSize) {
   auto open = f.opened.find(rasterSize);
-  if (open == f.opened.end()) open = f.opened.emplace(rasterSize, TTF_OpenFont(f.file.c_str(), rasterSize)).first;
+  f.used[rasterSize] = paintNo_;
+  if (open == f.opened.end()) {
+    open = f.opened.emplace(rasterSize, TTF_OpenFont(f.file.c_str(), rasterSize)).first;
+    closeOldFonts();
+  }
   return open->second;
+}
+
+void SdlPainter::closeOldFonts() {
+  std::size_t n = 0;
+  for (const auto& [name, f] : fonts_) n += f.opened.size();
+  for (; n > kFontSizesKept; --n) {
+    FontFace* oldest = nullptr;
+    int size = 0;
+    for (auto& [name, f] : fonts_)
+      for (const auto& [s, font] : f.opened)
+        if (f.used[s] < paintNo_ && (!oldest || f.used[s] < oldest->used[size])) oldest = &f, size = s;
+    if (!oldest) return;  // all in the frame being painted
+    TTF_CloseFont(oldest->opened[size]);
+    oldest->opened.erase(size);
+    oldest->used.erase(size);
+  }
 }
 
 void SdlPainter::setTextFolder(const std::string& folder, bool write) {
@@ -514,6 +591,15 @@ std::string textFileName(const std::string& folder, const std::string& key) {
   char name[32];
   std::snprintf(name, sizeof name, "%016llx.tx", static_cast<unsigned long long>(fnv1a(key)));
   return folder + "/" + name;
+}
+
+// The pixels in `format` (freeing those given), or as they are when they cannot be converted.
+SDL_Surface* inFormat(SDL_Surface* s, Uint32 format) {
+  if (!s || s->format->format == format) return s;
+  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, format, 0);
+  if (!c) return s;
+  SDL_FreeSurface(s);
+  return c;
 }
 
 }  // namespace
@@ -556,7 +642,25 @@ void SdlPainter::keepTextInFolder(const std::string& key, SDL_Surface* line, int
   std::ofstream(textFileName(textFolder_, key), std::ios::binary).write(data.data(), static_cast<std::streamsize>(data.size()));
 }
 
+void SdlPainter::matchSurfaceFormat(Uint32 surfaceFormat) {
+  // The same channel order with alpha: the picture's pixels copy or blend straight onto it.
+  Uint32 want = SDL_PIXELFORMAT_RGBA32;
+  if (surfaceFormat == SDL_PIXELFORMAT_RGB888 || surfaceFormat == SDL_PIXELFORMAT_ARGB8888) want = SDL_PIXELFORMAT_ARGB8888;
+  if (surfaceFormat == SDL_PIXELFORMAT_BGR888 || surfaceFormat == SDL_PIXELFORMAT_ABGR8888) want = SDL_PIXELFORMAT_ABGR8888;
+  if (want == pictureFormat_) return;
+  stopBackground();
+  for (auto& [p, t] : pictures_)
+    if (t.tex) SDL_DestroyTexture(t.tex);
+  pictures_.clear();
+  pictureBytes_ = 0;
+  pictureFormat_ = want;
+}
+
 SDL_Surface* SdlPainter::loadPicture(const PictureInfo& p, bool& fromDisk) const {
+  return inFormat(loadPixels(p, fromDisk), pictureFormat_);
+}
+
+SDL_Surface* SdlPainter::loadPixels(const PictureInfo& p, bool& fromDisk) const {
   fromDisk = false;
   std::string svg = scaledSvg(readFile(p.file), p, scale_);
   const SDL_version* img = IMG_Linked_Version();
@@ -617,9 +721,13 @@ SDL_Texture* SdlPainter::pictureTexture(const PictureInfo* p) {
     return it->second.tex;
   }
   // Room is made first, so the budget holds while the new pixels are made, not only after.
-  makeRoom(static_cast<std::size_t>(std::ceil(p->width * scale_)) * static_cast<std::size_t>(std::ceil(p->height * scale_)) * 4);
+  makeRoom(expectedBytes(*p));
   bool fromDisk = false;
-  SDL_Surface* s = loadPicture(*p, fromDisk);
+  SDL_Surface* s = nullptr;
+  if (takeFromBackground(p, s, fromDisk))
+    ++counts_.preparedAhead;
+  else
+    s = loadPicture(*p, fromDisk);
   return addPicture(p, s, fromDisk);
 }
 
@@ -643,20 +751,48 @@ SDL_Texture* SdlPainter::addPicture(const PictureInfo* p, SDL_Surface* s, bool f
   return t.tex;
 }
 
-bool SdlPainter::makeRoom(std::size_t bytes) {
+std::size_t SdlPainter::expectedBytes(const PictureInfo& p) const {
+  return static_cast<std::size_t>(std::ceil(p.width * scale_)) * static_cast<std::size_t>(std::ceil(p.height * scale_)) * 4;
+}
+
+int SdlPainter::aheadRank(const PictureInfo* p) const {
+  auto it = aheadRank_.find(p);
+  return it == aheadRank_.end() ? -1 : it->second;
+}
+
+int SdlPainter::aheadPlace(const PictureInfo* p) const {
+  int r = aheadRank(p);
+  return r >= 0 ? r : std::numeric_limits<int>::max();  // one no longer ahead comes after all those that are
+}
+
+bool SdlPainter::makeRoom(std::size_t bytes, int ahead) {
   while (pictureBytes_ + bytes > budget_) {
     auto victim = pictures_.end();
-    for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
+    for (auto it = pictures_.begin(); it != pictures_.end(); ++it) {
+      if (ahead >= 0)
+        if (int r = aheadRank(it->first); r >= 0 && r <= ahead) continue;  // needed as soon or sooner
       if (it->second.tex && it->second.lastPaint < paintNo_ &&
           (victim == pictures_.end() || it->second.lastPaint < victim->second.lastPaint))
         victim = it;
+    }
     if (victim == pictures_.end()) return false;  // everything left is in the frame being painted
     SDL_DestroyTexture(victim->second.tex);
     pictureBytes_ -= victim->second.bytes;
+    const PictureInfo* gone = victim->first;
     pictures_.erase(victim);
     ++counts_.dropped;
+    if (ahead < 0 && aheadRank(gone) >= 0) prepareAgain(gone);  // pushed out by the scene on screen
   }
   return true;
+}
+
+void SdlPainter::prepareAgain(const PictureInfo* p) {
+  // Dropped for the scene on screen while still ahead: made ready again, in its place in the list.
+  std::lock_guard<std::mutex> lock(workMutex_);
+  if (workers_.empty() || std::find(toPrepare_.begin(), toPrepare_.end(), p) != toPrepare_.end()) return;
+  auto at = std::find_if(toPrepare_.begin(), toPrepare_.end(), [&](const PictureInfo* q) { return aheadPlace(q) > aheadRank(p); });
+  toPrepare_.insert(at, p);
+  workReady_.notify_one();
 }
 
 void SdlPainter::keepBudget() {
@@ -945,8 +1081,8 @@ void SdlPainter::paintChanges(const DisplayList* before, const DisplayList& now,
 }
 
 std::size_t windowPictureBudget(double rasterScale) {
-  double bytes = 12.0 * (1 << 20) * rasterScale * rasterScale;
-  return static_cast<std::size_t>(std::clamp(bytes, 12.0 * (1 << 20), static_cast<double>(kDefaultPictureBudget)));
+  double bytes = 16.0 * (1 << 20) * rasterScale * rasterScale;
+  return static_cast<std::size_t>(std::clamp(bytes, 16.0 * (1 << 20), static_cast<double>(kMaxWindowPictureBudget)));
 }
 
 void paintWindow(SDL_Window* window, SDL_Renderer* renderer, SdlPainter& painter, const DisplayList* before,

@@ -29,6 +29,7 @@ struct FontFace {
   std::string file;
   int pixelSize = 16;
   std::map<int, TTF_Font*> opened;  // by the pixel size actually rasterised
+  std::map<int, std::uint64_t> used;  // the paint each size was last used in
 };
 
 // 40 MiB of picture pixels: a scene's pictures with room for the scenes around it, and at a
@@ -36,8 +37,10 @@ struct FontFace {
 // within 120 MiB of memory in all.
 inline constexpr std::size_t kDefaultPictureBudget = std::size_t{40} << 20;
 
-// The picture budget of a window at a raster scale: 12 MiB of pixels a unit of scale squared (a
-// level with its keypad and praise screen), at most the default 40 MiB.
+// The picture budget of a window at a raster scale: 16 MiB of pixels a unit of scale squared (a
+// level with its keypad, the praise screen and the next level), at most kMaxWindowPictureBudget:
+// past a raster scale of 2, four scenes' backdrops alone are more than 40 MiB.
+inline constexpr std::size_t kMaxWindowPictureBudget = std::size_t{64} << 20;
 std::size_t windowPictureBudget(double rasterScale);
 
 class SdlPainter;
@@ -106,10 +109,18 @@ class SdlPainter : public Painter {
   // Makes ready the given pictures, turning SVGs into pixels on several threads; as many as fit
   // in the budget, dropping pictures not painted since they were made ready (for screenshots).
   void prepareAll(const std::vector<const PictureInfo*>& pictures, int threads);
-  // Makes the pictures ready on two threads of their own while the frames go on (the next scene's,
-  // while the player looks at this one); each is kept once ready, at the next paint. A picture
-  // painted before it is ready is made then, as usual; nothing ever waits for the thread.
-  void prepareInBackground(const std::vector<const PictureInfo*>& pictures);
+  // Makes the pictures ready on threads of their own while the frames go on (the next scene's,
+  // while the player looks at this one), in the order given; each is kept once ready, at the next
+  // paint. The list replaces what still waited (the scenes ahead have changed), or with `first`
+  // goes before it (a level select tile pressed). A picture painted while a thread is making it
+  // is taken from the thread when done (never made twice); one painted before a thread took it
+  // is made then, as usual.
+  void prepareInBackground(const std::vector<const PictureInfo*>& pictures, bool first = false);
+  // The pictures still waiting for a thread (not those being made).
+  std::size_t picturesWaiting();
+  // Keeps pictures in the pixel format of the surface painted on (the window's, for the software
+  // renderer), so that painting them copies pixels rather than converting each one.
+  void matchSurfaceFormat(Uint32 surfaceFormat);
   // Drops every picture and text texture (a lost render device, a new scale).
   void dropCaches();
 
@@ -136,6 +147,7 @@ class SdlPainter : public Painter {
     int dropped = 0;     // pictures dropped to keep the budget
     int trimmed = 0;     // files removed from the disk cache to keep its cap
     int preparedAhead = 0;  // pictures made ready by the background thread
+    double waitedMs = 0;    // time a paint waited for a picture a background thread was making
     long long paints = 0;        // areas painted by paintChanges (a whole frame is one)
     long long pixelsPainted = 0; // their output pixels
   };
@@ -145,6 +157,8 @@ class SdlPainter : public Painter {
   SDL_Texture* pictureTexture(const PictureInfo* p);
   // The picture's pixels, from the disk cache or its SVG; safe to call from several threads.
   SDL_Surface* loadPicture(const PictureInfo& p, bool& fromDisk) const;
+  // The same in RGBA, as the disk cache keeps them.
+  SDL_Surface* loadPixels(const PictureInfo& p, bool& fromDisk) const;
   // Keeps the pixels as the picture's texture (frees the surface); null stays null.
   SDL_Texture* addPicture(const PictureInfo* p, SDL_Surface* s, bool fromDisk);
   void keepBudget();
@@ -152,10 +166,26 @@ class SdlPainter : public Painter {
   // (before the scale or the disk cache changes, which it reads).
   void adoptPrepared();
   void stopBackground();
+  // Before a picture is made on this thread: when a background thread is making it, waits for
+  // it and hands it back (true); when one was to make it, takes it from the queue.
+  bool takeFromBackground(const PictureInfo* p, SDL_Surface*& s, bool& fromDisk);
   // Trims the disk cache once what this painter wrote may have passed its cap.
   void keepDiskCap();
-  // Drops the least recently painted pictures until `bytes` more fit; false if they cannot.
-  bool makeRoom(std::size_t bytes);
+  // The bytes of a picture's pixels at the raster scale, before it is made.
+  std::size_t expectedBytes(const PictureInfo& p) const;
+  // Drops the least recently painted pictures until `bytes` more fit; false if they cannot. With
+  // `ahead` (the place in the list of pictures made ahead of what the room is for), the pictures
+  // ahead that are needed sooner stay.
+  bool makeRoom(std::size_t bytes, int ahead = -1);
+  // Queues a picture again that was dropped while it is still ahead.
+  void prepareAgain(const PictureInfo* p);
+  // A picture's place in the list made ahead (-1: not in it).
+  int aheadRank(const PictureInfo* p) const;
+  // The same for making room for it: one not in the list comes after every one that is, so that
+  // it never pushes out a picture still ahead.
+  int aheadPlace(const PictureInfo* p) const;
+  // Closes the least recently used font sizes past kFontSizesKept (each keeps its own glyphs).
+  void closeOldFonts();
   // The font of a text style (fontA18 for an unknown one), and the size it is rasterised at: its
   // own size times `factor` (raster scale and text scale), so text stays sharp.
   FontFace* face(const std::string& name);
@@ -184,6 +214,7 @@ class SdlPainter : public Painter {
 
   SDL_Renderer* r_;
   double scale_;
+  Uint32 pictureFormat_ = SDL_PIXELFORMAT_RGBA32;  // read by the background threads; set while none runs
   std::map<std::string, FontFace> fonts_;
   struct PictureTex {
     SDL_Texture* tex = nullptr;
@@ -206,8 +237,11 @@ class SdlPainter : public Painter {
   std::vector<std::thread> workers_;
   std::mutex workMutex_;
   std::condition_variable workReady_;
+  std::condition_variable workDone_;
   std::deque<const PictureInfo*> toPrepare_;  // guarded by workMutex_
+  std::vector<const PictureInfo*> making_;    // being made by a thread; guarded by workMutex_
   std::vector<Prepared> prepared_;            // guarded by workMutex_
+  std::unordered_map<const PictureInfo*, int> aheadRank_;  // the list made ahead, in its order (main thread)
   bool stopWorker_ = false;                   // guarded by workMutex_
   Counts counts_;
   struct TextTex {

@@ -1,8 +1,10 @@
 // Praise between levels, level select, and what follows the last level.
 #include <gtest/gtest.h>
 
+#include "app/ahead.h"
 #include "core/game_values.h"
 #include "core/level_frame.h"
+#include "flow/level_select.h"
 #include "flow/praise.h"
 #include "support/test_game.h"
 
@@ -72,6 +74,44 @@ TEST(LevelSelect, AfterFourLevelsTapThreeStartsItFresh) {
   g.play("tap objSafe\ntap objContinue\n");
   EXPECT_EQ(g.saveValue("CurrentLevel"), "4");
   EXPECT_EQ(g.world().sceneName(), "rm04");
+}
+
+// A tile starts its level when the press is let go over it (the frames between make the level's
+// pictures ready); a press moved off the tile, or begun on another, starts nothing.
+TEST(LevelSelect, ATileStartsItsLevelOnTheReleaseOfAPressBegunOnIt) {
+  TestGame g;
+  g.writeSave("[GameData]\nLevelOpen2=1\nLevelOpen3=1\nCurrentLevel=3\n");
+  g.restart();
+  g.play("tap objLevelSelect\n");
+  World& w = g.world();
+  auto centre = [&](int lev) {
+    TilePlace t = tilePlace(lev);
+    return std::pair<double, double>{t.x, t.y};
+  };
+  auto [x2, y2] = centre(2);
+  auto [x3, y3] = centre(3);
+  w.pressAt(x2, y2);
+  w.frame();
+  EXPECT_EQ(w.sceneName(), "rmLevelSelect") << "held, not yet started";
+  EXPECT_EQ(pressedLevel(w), 2);
+  w.releaseAt(x3, y3);  // let go over another tile
+  w.frame();
+  EXPECT_EQ(w.sceneName(), "rmLevelSelect");
+  EXPECT_EQ(pressedLevel(w), 0);
+  w.pressAt(x3, y3);
+  w.frame();
+  w.moveTo(400, 560);
+  w.releaseAt(400, 560);  // let go off every tile
+  w.frame();
+  w.releaseAt(x3, y3);  // a release alone
+  w.frame();
+  EXPECT_EQ(w.sceneName(), "rmLevelSelect");
+  w.pressAt(x3, y3);
+  w.frame();
+  w.releaseAt(x3, y3);
+  w.frame();
+  EXPECT_EQ(w.sceneName(), "rm03");
+  EXPECT_EQ(pressedLevel(w), 0) << "only level select's tiles count";
 }
 
 TEST(LastLevel, NinetyLeadsThroughPraiseToTheEnding) {

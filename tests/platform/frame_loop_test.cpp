@@ -6,8 +6,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,65 @@ TEST_F(Screen, BarsAboveAndBelowATallScene) {
     EXPECT_LT(dark, 80) << "row " << y << " of the bars is black";
   }
   EXPECT_NEAR(meanOf(0, 149, 1, 0, 800), meanOf(0, 151, 1, 0, 800), 24);
+}
+
+// A window painted by the software renderer gets its bars written straight on its pixels: they
+// look as the renderer's own bars do, beside a wide scene and above and below a tall one: the
+// same shade across a bar, the same edge colours along it (smoothed a little more), the channels
+// in the window's own order.
+TEST(WindowBars, LookAsTheRenderersBarsDo) {
+  testing::TestGame game;
+  game.play("frames 2\n");
+  auto channel = [](SDL_Surface* s, int x, int y, int k) {
+    Uint32 px = 0;
+    std::memcpy(&px, static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4, 4);
+    Uint8 c[3];
+    SDL_GetRGB(px, s->format, &c[0], &c[1], &c[2]);
+    return static_cast<int>(c[k]);
+  };
+  struct Case { int w, h; bool across; std::vector<int> inBars; };  // columns (or rows) in the bars
+  for (const Case& c : {Case{1000, 600, true, {0, 50, 99, 900, 950, 999}}, Case{800, 900, false, {0, 75, 149, 750, 820, 899}}}) {
+    // The renderer's bars, on a surface of their own.
+    SDL_Surface* plain = SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r1 = SDL_CreateSoftwareRenderer(plain);
+    ASSERT_TRUE(r1) << SDL_GetError();
+    {
+      SdlPainter painter(r1, std::string(KORVANE_CONTENT_DIR) + "/fonts");
+      FrameScreen screen(r1, painter);
+      screen.fit(game.world());
+      ASSERT_TRUE(screen.paint(game.world()));
+    }
+    // The window's.
+    SDL_Window* window = SDL_CreateWindow("bars", 0, 0, c.w, c.h, SDL_WINDOW_HIDDEN);
+    ASSERT_TRUE(window) << SDL_GetError();
+    SDL_Renderer* r2 = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_TRUE(r2) << SDL_GetError();
+    {
+      SdlPainter painter(r2, std::string(KORVANE_CONTENT_DIR) + "/fonts");
+      FrameScreen screen(r2, painter, window);
+      screen.fit(game.world());
+      ASSERT_TRUE(screen.paint(game.world()));
+    }
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    ASSERT_TRUE(shown && shown->format->BytesPerPixel == 4);
+    const int along = c.across ? c.h : c.w;
+    for (int at : c.inBars)
+      for (int k = 0; k < 3; ++k) {
+        double want = 0, got = 0;
+        int worst = 0;
+        for (int a = 0; a < along; ++a) {
+          const int x = c.across ? at : a, y = c.across ? a : at;
+          const int w = channel(plain, x, y, k), g = channel(shown, x, y, k);
+          want += w, got += g, worst = std::max(worst, std::abs(w - g));
+        }
+        EXPECT_NEAR(got / along, want / along, 3) << c.w << " x " << c.h << " at " << at << ", channel " << k;
+        EXPECT_LE(worst, 48) << c.w << " x " << c.h << " at " << at << ", channel " << k;
+      }
+    SDL_DestroyRenderer(r2);
+    SDL_DestroyWindow(window);
+    SDL_DestroyRenderer(r1);
+    SDL_FreeSurface(plain);
+  }
 }
 
 }  // namespace

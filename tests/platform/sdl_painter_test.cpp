@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/ahead.h"
+#include "core/save_keys.h"
 #include "core/game_values.h"
 #include "platform/sdl_backend.h"
 #include "support/test_game.h"
@@ -376,6 +377,29 @@ TEST_F(PainterTest, PicturesPreparedInTheBackgroundAreKeptAndNotMadeAgain) {
   EXPECT_GE(p.pictureBytes(), std::size_t{450} * 450 * 4);
 }
 
+// A picture painted while it waits for a thread, or while a thread makes it, is made once: taken
+// from the queue and made by the paint, or taken from the thread when it is done. A new list
+// replaces what still waited; one that goes first keeps it behind.
+TEST_F(PainterTest, APicturePaintedBeforeItsThreadIsDoneIsMadeOnce) {
+  const PictureInfo* big = picture("sprBig", 700, 500, "#264653");
+  const PictureInfo* a = picture("sprA", 120, 80, "#2A9D8F");
+  const PictureInfo* b = picture("sprB", 60, 60, "#E76F51");
+  SdlPainter p(renderer_, fonts(), 2.0);
+  p.prepareInBackground({big, a, b});
+  std::vector<std::uint8_t> soon = painted(p, listOf({big, a, b}));
+  EXPECT_EQ(p.counts().rasterised, 3) << "each made once, by a thread or by the paint";
+  SdlPainter plain(renderer_, fonts(), 2.0);
+  EXPECT_EQ(painted(plain, listOf({big, a, b})), soon);
+  const PictureInfo* c = picture("sprC", 90, 90, "#C9A227");
+  const PictureInfo* d = picture("sprD", 80, 80, "#8AB17D");
+  SdlPainter q(renderer_, fonts(), 1.0);
+  q.prepareInBackground({c, d, c});
+  q.prepareInBackground({d}, true);
+  EXPECT_LE(q.picturesWaiting(), 2u);
+  q.prepareInBackground({a});  // the scenes ahead changed: c and d no longer wait
+  EXPECT_LE(q.picturesWaiting(), 1u);
+}
+
 // What is made ready ahead: the scenes that may come next, and the pictures they start with.
 TEST(PicturesAhead, TheNextScenesAndThePicturesTheyStartWith) {
   testing::TestGame g;
@@ -386,8 +410,22 @@ TEST(PicturesAhead, TheNextScenesAndThePicturesTheyStartWith) {
   };
   EXPECT_TRUE(has(rotators, "sprL72Back"));
   EXPECT_TRUE(has(rotators, "sprP72_16")) << "a picture named by a set-up value";
+  // Pictures picked by a set-up value's key (face=person7), and only those that stem from the
+  // actor's own picture: the portraits and name cards, not every picture ending in the key.
+  std::vector<const PictureInfo*> gallery = scenePictures(app, "rm84");
+  EXPECT_TRUE(has(gallery, "sprFacePerson7"));
+  EXPECT_TRUE(has(gallery, "sprNamePerson5"));
+  EXPECT_EQ(std::count_if(gallery.begin(), gallery.end(), [](const PictureInfo* p) { return p->name.find("Person") != std::string::npos; }), 18);
+  // The pictures the code of a scene's frame names: a level's buttons, the keypad's keys.
+  EXPECT_TRUE(has(gallery, "sprSafe"));
+  std::vector<const PictureInfo*> keypad = scenePictures(app, "rmKeyPad");
+  EXPECT_TRUE(has(keypad, "sprBut7")) << "every picture the stem sprBut begins";
+  EXPECT_TRUE(has(keypad, "sprButGo"));
+  EXPECT_TRUE(has(keypad, "sprGreenStar"));
+  EXPECT_FALSE(has(keypad, "sprSafe"));
   EXPECT_TRUE(scenePictures(app, "rmNoSuchScene").empty());
-  EXPECT_EQ(scenesAhead(app, "rm07"), (std::vector<std::string>{"rmKeyPad", "rmInterLevel"}));
+  EXPECT_EQ(scenesAhead(app, "rm07"), (std::vector<std::string>{"rmKeyPad", "rmInterLevel", "rm08"}));
+  EXPECT_EQ(scenesAhead(app, levelSceneName(kLastLevel)), (std::vector<std::string>{"rmKeyPad", "rmInterLevel", "rmEnding"}));
   g.enterLevel(90);
   g.world().values<GameValues>().level = 91;  // the last level solved: the praise screen leads to the ending
   EXPECT_EQ(scenesAhead(g.app(), "rmInterLevel"), (std::vector<std::string>{"rmEnding"}));
