@@ -109,8 +109,10 @@ void tick(void* arg) {
     loop.pacer = std::make_unique<FramePacer>(frameClockMs());
     loop.pacer->due(frameClockMs());  // this first frame
   } else if (loop.afterFirstFrame && loop.screen->paints() > 0) {
-    // The first frame is shown: the rest of the content is read in this animation frame of its
-    // own, before the game's next frame takes the player's first input.
+    // The first frame is shown: once the rest of the content has come (the page loads it after
+    // the first frame), it is read in an animation frame of its own, before the game's next
+    // frame takes the player's first input.
+    if (!EM_ASM_INT({ return Module.korvaneMoreReady() ? 1 : 0; })) return;
     const bool ok = loop.afterFirstFrame();
     loop.afterFirstFrame = nullptr;
     if (!ok) stop(loop, "failed");
@@ -136,7 +138,10 @@ void tick(void* arg) {
   }
   tellScene(loop, back);
   if (screen.paint(world) && screen.paints() == 1) {
-    EM_ASM({ Module.korvaneFirstFrame = performance.now(); });
+    EM_ASM({
+      Module.korvaneFirstFrame = performance.now();
+      Module.korvaneLoadMore();
+    });
     // Their files are done with: what is painted later is kept in memory or made from its SVG,
     // and the cache files made at another scale than the packed ones' go too.
     loop.painter->setDiskCache("");
