@@ -8,7 +8,7 @@
 //   OUT/texts/          the start screen's text lines in pixels, in the painter's text folder, so
 //                       that the first paint renders no text;
 //   FIRST_DIR/          copies of the content files the first frame reads (the start scene, the
-//                       answer and praise lists, the fonts, the start screen's pictures), which
+//                       answer and praise lists, the font list, the start screen's pictures), which
 //                       the page loads before its first frame; the rest of the content comes
 //                       after it (web/web.cmake).
 //   page_content CONTENT_DIR SAVE_DIR OUT_DIR FIRST_DIR
@@ -67,12 +67,10 @@ int main(int argc, char** argv) {
     };
     add(first.backdrop);
     for (const DrawCommand& c : first.commands) add(c.picture);
-    // What the first frame reads from the content: at another scale than the packed one the
-    // start screen's pictures and texts are made from their SVGs and fonts.
+    // What the first frame reads from the content. At another scale than the packed one the page
+    // waits for the rest of the content (the fonts) before its first frame (platform/web_loop.cpp).
     std::vector<std::filesystem::path> needed = {std::filesystem::path("scenes") / (std::string(kFirstScene) + ".scene"),
-                                                 "answers.txt", "praise.txt"};
-    for (const auto& font : std::filesystem::directory_iterator(content / "fonts"))
-      needed.push_back(std::filesystem::relative(font.path(), content));
+                                                 "answers.txt", "praise.txt", "fonts/fonts.txt"};
     for (const PictureInfo* p : shown) needed.push_back(std::filesystem::relative(p->file, content));
     for (const std::filesystem::path& rel : needed) {
       std::filesystem::create_directories((firstDir / rel).parent_path(), ec);
