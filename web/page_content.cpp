@@ -8,9 +8,8 @@
 //   OUT/texts/          the start screen's text lines in pixels, in the painter's text folder, so
 //                       that the first paint renders no text;
 //   FIRST_DIR/          copies of the content files the first frame reads (the start scene, the
-//                       answer and praise lists, the font list, the start screen's pictures), which
-//                       the page loads before its first frame; the rest of the content comes
-//                       after it (web/web.cmake).
+//                       font list, the start screen's pictures), which the page loads before
+//                       its first frame; the rest of the content comes after it (web/web.cmake).
 //   page_content CONTENT_DIR SAVE_DIR OUT_DIR FIRST_DIR
 #include <SDL.h>
 
@@ -70,7 +69,7 @@ int main(int argc, char** argv) {
     // What the first frame reads from the content. At another scale than the packed one the page
     // waits for the rest of the content (the fonts) before its first frame (platform/web_loop.cpp).
     std::vector<std::filesystem::path> needed = {std::filesystem::path("scenes") / (std::string(kFirstScene) + ".scene"),
-                                                 "answers.txt", "praise.txt", "fonts/fonts.txt"};
+                                                 "fonts/fonts.txt"};
     for (const PictureInfo* p : shown) needed.push_back(std::filesystem::relative(p->file, content));
     for (const std::filesystem::path& rel : needed) {
       std::filesystem::create_directories((firstDir / rel).parent_path(), ec);
