@@ -147,7 +147,7 @@ web: web-deps
 	web/build_deps.sh $(WEB)/deps $(JOBS)
 	@[ -f $(WEB)/CMakeCache.txt ] || NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB) -j $(JOBS)
-	@cd $(WEB) && total=0; for f in index.html index.js index.wasm index.data hints.html sw.js manifest.webmanifest icons/*.png; do \
+	@cd $(WEB) && total=0; for f in index.html index.js index.wasm index.data content.js content.data hints.html sw.js manifest.webmanifest icons/*.png; do \
 	  raw=$$(stat -c %s $$f); br=$$(stat -c %s $$f.br); total=$$((total + br)); \
 	  printf '  %-22s %9d bytes, %9d as sent (brotli)\n' $$f $$raw $$br; done; \
 	  printf 'web: a first visit loads %d bytes (%d.%d MB), the offline copy included\n' $$total $$((total / 1000000)) $$((total / 100000 % 10))

@@ -91,6 +91,11 @@ void GameApp::readOtherScenes() {
 }
 
 void GameApp::openSave() {
+  openSave(AnswersLater{});
+  readAnswers();
+}
+
+void GameApp::openSave(AnswersLater) {
   store_ = std::make_unique<IniStore>(saveDir_);
   settings_ = std::make_unique<IniStore>(saveDir_, kSettingsFile, "Settings");
   if (headless_) {
@@ -111,7 +116,11 @@ void GameApp::openSave() {
   // The player is told, in the game, while progress cannot be saved.
   store_->setTroubleHook([w = world_.get()](const std::string& trouble) { setSaveTrouble(*w, trouble); });
   installLevelBook(*world_, &levels_);
-  installGameContent(*world_, contentDir_, settings::kAdUnitId, hintsUrl(contentDir_));
+  installGameSettings(*world_, settings::kAdUnitId, hintsUrl(contentDir_));
+}
+
+void GameApp::readAnswers() {
+  installGameContent(*world_, contentDir_);
   checkRunCodes(*world_->values<GameContent>().answers, levels_, contentDir_ + "/answers.txt");
 }
 

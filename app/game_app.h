@@ -40,6 +40,12 @@ class GameApp {
   struct ContentOnly {};
   GameApp(const AppOptions& options, ContentOnly);
   void openSave();
+  // openSave() without the answer table and praise list, which readAnswers() then reads (the
+  // browser reads them after its first frame: the start screen needs neither before the
+  // player's first input).
+  struct AnswersLater {};
+  void openSave(AnswersLater);
+  void readAnswers();
   void readOtherScenes();
   ~GameApp();
 

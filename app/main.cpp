@@ -45,7 +45,7 @@ int main() {
       []() -> World* {
         if (!app) return nullptr;
         try {
-          app->openSave();
+          app->openSave(GameApp::AnswersLater{});
         } catch (const ContentError& e) {
           std::cerr << "korvane: " << e.what() << "\n";
           return nullptr;
@@ -53,10 +53,12 @@ int main() {
         app->world().start(kFirstScene);
         return &app->world();
       },
-      // The other scenes, checked when the page was built, are read once the first frame is up.
+      // The other scenes and the answer table, checked when the page was built, are read once
+      // the first frame is up.
       []() {
         try {
           app->readOtherScenes();
+          app->readAnswers();
           return true;
         } catch (const ContentError& e) {
           std::cerr << "korvane: " << e.what() << "\n";

@@ -19,13 +19,16 @@ void checkRunCodes(const AnswerTable& table, const LevelBook& levels, const std:
       }
 }
 
-void installGameContent(World& world, const std::string& contentDir, const std::string& adUnitId,
-                        const std::string& hintsUrl) {
+void installGameSettings(World& world, const std::string& adUnitId, const std::string& hintsUrl) {
+  GameContent& c = world.values<GameContent>();
+  c.adUnitId = adUnitId;
+  c.hintsUrl = hintsUrl;
+}
+
+void installGameContent(World& world, const std::string& contentDir) {
   GameContent& c = world.values<GameContent>();
   c.answers = loadAnswerTable(contentDir + "/answers.txt");
   c.praise = loadPraiseList(contentDir + "/praise.txt");
-  c.adUnitId = adUnitId;
-  c.hintsUrl = hintsUrl;
 }
 
 }  // namespace korvane

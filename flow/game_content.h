@@ -23,8 +23,9 @@ struct GameContent {
 // ContentError at the rule's line of `file`.
 void checkRunCodes(const AnswerTable& table, const LevelBook& levels, const std::string& file);
 
+// The two settings fixed at build time, kept in the world.
+void installGameSettings(World& world, const std::string& adUnitId, const std::string& hintsUrl);
 // Loads content/answers.txt and content/praise.txt into the world; faults throw ContentError.
-void installGameContent(World& world, const std::string& contentDir, const std::string& adUnitId,
-                        const std::string& hintsUrl);
+void installGameContent(World& world, const std::string& contentDir);
 
 }  // namespace korvane

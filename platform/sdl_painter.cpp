@@ -342,10 +342,9 @@ namespace {
 
 // A font is opened once at load, so that a missing or broken font file stops the game there,
 // naming its line in fonts.txt, rather than leaving its texts out later without a word.
-void checkFontFile(const FontFace& f, const std::string& list, int lineNo, const std::string& file, bool open) {
+void checkFontFile(const FontFace& f, const std::string& list, int lineNo, const std::string& file) {
   std::ifstream probe(f.file);
   if (!probe) throw ContentError::at(list, lineNo, "font file '" + file + "' is missing");
-  if (!open) return;
   TTF_Font* font = TTF_OpenFont(f.file.c_str(), f.pixelSize);
   if (!font) throw ContentError::at(list, lineNo, "font file '" + file + "' is not a font that can be read (" + TTF_GetError() + ")");
   TTF_CloseFont(font);
@@ -371,7 +370,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::string& fontDir, doubl
     FontFace f;
     f.file = fontDir + "/" + file;
     f.pixelSize = size;
-    checkFontFile(f, list, lineNo, file, checkFonts);
+    if (checkFonts) checkFontFile(f, list, lineNo, file);
     fonts_[name] = f;
   }
   if (fonts_.empty()) throw ContentError::at(list, 0, "no fonts are listed");

@@ -90,7 +90,8 @@ class SdlPainter : public Painter {
  public:
   // fontDir holds fonts.txt (NAME FILE PIXEL-SIZE) and the font files. Throws ContentError. Each
   // font is opened once to check it, unless `checkFonts` is false (the browser's page, whose
-  // build checked them): then a font is opened when a text first needs it.
+  // build checked them, and whose font files may come after its first frame): then a font is
+  // opened when a text first needs it.
   SdlPainter(SDL_Renderer* renderer, const std::string& fontDir, double rasterScale = 1, bool checkFonts = true);
   ~SdlPainter() override;
   SdlPainter(const SdlPainter&) = delete;

@@ -35,6 +35,17 @@ Loop* theLoop = nullptr;
 
 constexpr const char* kStartRasters = "/page/rasters";
 constexpr const char* kStartTexts = "/page/texts";
+// The raster scale the start screen's pictures and texts are packed for (web/page_content.cpp).
+constexpr double kPackedScale = 1.0;
+
+// The content the first frame does not read comes after it (web/shell.html loads it); true once
+// it is in the file system.
+bool moreContentHere() {
+  return EM_ASM_INT({
+    Module.korvaneLoadMore();
+    return Module.korvaneMoreReady() ? 1 : 0;
+  }) != 0;
+}
 
 void stop(Loop& loop, const char* why) {
   emscripten_cancel_main_loop();
@@ -109,8 +120,10 @@ void tick(void* arg) {
     loop.pacer = std::make_unique<FramePacer>(frameClockMs());
     loop.pacer->due(frameClockMs());  // this first frame
   } else if (loop.afterFirstFrame && loop.screen->paints() > 0) {
-    // The first frame is shown: the rest of the content is read in this animation frame of its
-    // own, before the game's next frame takes the player's first input.
+    // The first frame is shown: once the rest of the content has come (the page loads it after
+    // the first frame), it is read in an animation frame of its own, before the game's next
+    // frame takes the player's first input.
+    if (!moreContentHere()) return;
     const bool ok = loop.afterFirstFrame();
     loop.afterFirstFrame = nullptr;
     if (!ok) stop(loop, "failed");
@@ -121,6 +134,9 @@ void tick(void* arg) {
   World& world = *loop.world;
   FrameScreen& screen = *loop.screen;
   screen.fit(world);
+  // At another scale than the packed one the first frame makes its pictures and texts from their
+  // SVGs and fonts, which come with the rest of the content.
+  if (screen.paints() == 0 && rasterScaleFor(loop.renderer) != kPackedScale && !moreContentHere()) return;
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) screen.handle(world, ev);
   const bool back = loop.backs > 0;
@@ -137,6 +153,7 @@ void tick(void* arg) {
   tellScene(loop, back);
   if (screen.paint(world) && screen.paints() == 1) {
     EM_ASM({ Module.korvaneFirstFrame = performance.now(); });
+    moreContentHere();  // on its way now
     // Their files are done with: what is painted later is kept in memory or made from its SVG,
     // and the cache files made at another scale than the packed ones' go too.
     loop.painter->setDiskCache("");

@@ -3,7 +3,7 @@
 # copy of every file for servers that send them as they are (make serve does).
 file(COPY ${SRC}/web/manifest.webmanifest ${SRC}/web/icons DESTINATION ${OUT})
 file(COPY ${SRC}/content/hints.html DESTINATION ${OUT})
-set(files index.html index.js index.wasm index.data hints.html manifest.webmanifest
+set(files index.html index.js index.wasm index.data content.js content.data hints.html manifest.webmanifest
     icons/icon-192.png icons/icon-512.png)
 set(sum "")
 set(entries "\"./\": \"@index_sum@\"")

@@ -6,8 +6,11 @@
 //   OUT/rasters/        the start screen's pictures in pixels at the page's usual scale, in the
 //                       painter's own cache files, so that the first paint has no SVG to rasterise;
 //   OUT/texts/          the start screen's text lines in pixels, in the painter's text folder, so
-//                       that the first paint renders no text.
-//   page_content CONTENT_DIR SAVE_DIR OUT_DIR
+//                       that the first paint renders no text;
+//   FIRST_DIR/          copies of the content files the first frame reads (the start scene, the
+//                       font list, the start screen's pictures), which the page loads before
+//                       its first frame; the rest of the content comes after it (web/web.cmake).
+//   page_content CONTENT_DIR SAVE_DIR OUT_DIR FIRST_DIR
 #include <SDL.h>
 
 #include <filesystem>
@@ -24,12 +27,14 @@
 
 int main(int argc, char** argv) {
   using namespace korvane;
-  if (argc != 4) {
-    std::cerr << "usage: page_content CONTENT_DIR SAVE_DIR OUT_DIR\n";
+  if (argc != 5) {
+    std::cerr << "usage: page_content CONTENT_DIR SAVE_DIR OUT_DIR FIRST_DIR\n";
     return 2;
   }
   const std::string out = argv[3];
+  const std::filesystem::path content = argv[1], firstDir = argv[4];
   std::error_code ec;
+  std::filesystem::remove_all(firstDir, ec);
   std::filesystem::remove_all(out + "/rasters", ec);
   std::filesystem::remove_all(out + "/texts", ec);
   std::filesystem::create_directories(out + "/rasters", ec);
@@ -61,6 +66,18 @@ int main(int argc, char** argv) {
     };
     add(first.backdrop);
     for (const DrawCommand& c : first.commands) add(c.picture);
+    // What the first frame reads from the content. At another scale than the packed one the page
+    // waits for the rest of the content (the fonts) before its first frame (platform/web_loop.cpp).
+    std::vector<std::filesystem::path> needed = {std::filesystem::path("scenes") / (std::string(kFirstScene) + ".scene"),
+                                                 "fonts/fonts.txt"};
+    for (const PictureInfo* p : shown) needed.push_back(std::filesystem::relative(p->file, content));
+    for (const std::filesystem::path& rel : needed) {
+      std::filesystem::create_directories((firstDir / rel).parent_path(), ec);
+      if (!std::filesystem::copy_file(content / rel, firstDir / rel, std::filesystem::copy_options::overwrite_existing, ec)) {
+        std::cerr << "korvane: cannot copy " << (content / rel).string() << " to " << firstDir.string() << ": " << ec.message() << "\n";
+        return 1;
+      }
+    }
     // The painter writes its cache files as it makes the pixels; at the page's scale of 1 (an
     // 800 x 600 page) the first paint reads them back.
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_RGBA32);

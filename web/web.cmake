@@ -19,9 +19,11 @@ target_link_options(korvane PRIVATE
   -lidbfs.js
   "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/korvane_pre.js"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
-  "SHELL:--preload-file ${CMAKE_BINARY_DIR}/page_content@/page"
-  "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/content/hints.html")
+  # Before the first frame only what it reads: the page's own files and the few content files
+  # page_content copies out (web/page_content.cpp); the rest of the content is content.data,
+  # which the page loads once the first frame is up (web/more_content.cmake).
+  "SHELL:--preload-file ${CMAKE_BINARY_DIR}/page_first@/content"
+  "SHELL:--preload-file ${CMAKE_BINARY_DIR}/page_content@/page")
 # What the page reads in place of the pictures' headers and of the start screen's SVGs
 # (web/page_content.cpp): made at build time by the game's own code run in Node.js, which checks
 # every picture as the desktop game does at start.
@@ -36,11 +38,20 @@ file(GLOB_RECURSE KORVANE_PAGE_INPUTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/cont
 set(KORVANE_PAGE_CONTENT ${CMAKE_BINARY_DIR}/page_content)
 add_custom_command(OUTPUT ${KORVANE_PAGE_CONTENT}/pictures.index
   COMMAND ${KORVANE_NODE} $<TARGET_FILE:korvane_page_content> ${CMAKE_SOURCE_DIR}/content
-          ${CMAKE_BINARY_DIR}/page_content_save ${KORVANE_PAGE_CONTENT}
+          ${CMAKE_BINARY_DIR}/page_content_save ${KORVANE_PAGE_CONTENT} ${CMAKE_BINARY_DIR}/page_first
   DEPENDS korvane_page_content ${KORVANE_PAGE_INPUTS}
   COMMENT "Checking the pictures, writing their index and the start screen's pixels"
   VERBATIM)
-add_custom_target(korvane_page_content_files DEPENDS ${KORVANE_PAGE_CONTENT}/pictures.index)
+# The rest of the content, loaded after the first frame: every content file but those the first
+# frame's package holds (and the hints page, served beside the game).
+file(GLOB_RECURSE KORVANE_WEB_CONTENT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/content.js ${CMAKE_BINARY_DIR}/content.data
+  COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR} -DOUT=${CMAKE_BINARY_DIR} -DFIRST=${CMAKE_BINARY_DIR}/page_first
+          -DPACKAGER=${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py -P ${CMAKE_SOURCE_DIR}/web/more_content.cmake
+  DEPENDS ${KORVANE_PAGE_CONTENT}/pictures.index ${KORVANE_WEB_CONTENT} ${CMAKE_SOURCE_DIR}/web/more_content.cmake
+  COMMENT "Packing the content the page loads after its first frame"
+  VERBATIM)
+add_custom_target(korvane_page_content_files DEPENDS ${KORVANE_PAGE_CONTENT}/pictures.index ${CMAKE_BINARY_DIR}/content.js)
 add_dependencies(korvane korvane_page_content_files)
 set_property(TARGET korvane APPEND PROPERTY LINK_DEPENDS ${KORVANE_PAGE_CONTENT}/pictures.index)
 
@@ -49,8 +60,7 @@ file(GLOB KORVANE_WEB_ICONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/icons/*)
 set_property(TARGET korvane APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/web/shell.html ${CMAKE_SOURCE_DIR}/web/korvane_pre.js ${CMAKE_SOURCE_DIR}/web/sw.js.in
   ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${CMAKE_SOURCE_DIR}/web/finish.cmake ${CMAKE_SOURCE_DIR}/web/precompress.sh ${KORVANE_WEB_ICONS})
-# The content is packed at link time: a changed content file links the page again.
-file(GLOB_RECURSE KORVANE_WEB_CONTENT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+# The first frame's content is packed at link time: a changed content file links the page again.
 set_property(TARGET korvane APPEND PROPERTY LINK_DEPENDS ${KORVANE_WEB_CONTENT})
 add_custom_command(TARGET korvane POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR} -DOUT=${CMAKE_BINARY_DIR} -P ${CMAKE_SOURCE_DIR}/web/finish.cmake
