@@ -533,8 +533,23 @@ async function storageThatRecovers() {
   await done();
 }
 
+// The content the first frame does not read cannot be had (no network, no offline copy): the
+// page says the game could not start rather than waiting on the start screen.
+async function contentThatNeverComes() {
+  console.log("# the rest of the content cannot be loaded");
+  const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
+  await context.route(/content\.data/, (route) => route.abort("internetdisconnected"));
+  const page = await context.newPage();
+  await page.goto(url);
+  const said = await page.waitForFunction(() => document.querySelector("#ended.shown"), null, { timeout: 20000 })
+    .then(() => page.locator("#endedText").textContent()).catch(() => "");
+  check(/could not start/.test(said), `the page says the game could not start ("${said}")`);
+  await context.close();
+}
+
 try {
   await firstVisitAndLoop();
+  await contentThatNeverComes();
   await firstFrame();
   await level22ByTouch();
   await storageThatRecovers();
