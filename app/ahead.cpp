@@ -56,9 +56,22 @@ std::vector<const PictureInfo*> scenePictures(const GameApp& app, const std::str
     for (auto it = app.pictures().all().lower_bound(stem); it != app.pictures().all().end() && it->first.rfind(stem, 0) == 0; ++it)
       add(it->first);
   }
+  // A type whose own picture is numbered (sprPicture1) shows one of the numbered set, picked by
+  // its code from a set-up value (level 58's animals): the whole set.
+  auto numbered = [&](const std::string& own) {
+    std::size_t stem = own.size();
+    while (stem > 0 && std::isdigit(static_cast<unsigned char>(own[stem - 1]))) --stem;
+    if (stem == own.size() || stem == 0) return;
+    const std::string prefix = own.substr(0, stem);
+    for (auto it = app.pictures().all().lower_bound(prefix); it != app.pictures().all().end() && it->first.rfind(prefix, 0) == 0; ++it)
+      if (std::all_of(it->first.begin() + static_cast<std::ptrdiff_t>(stem), it->first.end(),
+                      [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+        add(it->first);
+  };
   for (const Placement& placed : def->actors) {
     const ActorTypeInfo* type = app.types().find(placed.type);
     if (type) add(type->picture);
+    if (type) numbered(type->picture);
     for (const auto& [name, value] : placed.setup) {
       if (!value.isNumber) add(value.text);  // a set-up value naming a picture (piece=sprP72_1)
       std::string key = value.isNumber && value.number == std::floor(value.number) && std::fabs(value.number) < 1e9

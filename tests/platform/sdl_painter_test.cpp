@@ -410,6 +410,9 @@ TEST(PicturesAhead, TheNextScenesAndThePicturesTheyStartWith) {
   };
   EXPECT_TRUE(has(rotators, "sprL72Back"));
   EXPECT_TRUE(has(rotators, "sprP72_16")) << "a picture named by a set-up value";
+  // A type's numbered picture stands for its set, which its code picks from (level 58's animals).
+  std::vector<const PictureInfo*> animals = scenePictures(app, "rm58");
+  EXPECT_TRUE(has(animals, "sprPicture1") && has(animals, "sprPicture5"));
   // Pictures picked by a set-up value's key (face=person7), and only those that stem from the
   // actor's own picture: the portraits and name cards, not every picture ending in the key.
   std::vector<const PictureInfo*> gallery = scenePictures(app, "rm84");
