@@ -151,7 +151,10 @@ bool FrameScreen::paint(const World& world) {
     unsettled_ = 0;
     repaint_ = true;
   }
-  if (!repaint_ && list == painted_) return false;  // a still screen is painted once
+  if (!repaint_ && list == painted_) {  // a still screen is painted once
+    painter_.keepReady();
+    return false;
+  }
   const bool newEdges = repaint_ || list.backdrop != painted_.backdrop || list.width != painted_.width ||
                         list.height != painted_.height || list.backdropXScale != painted_.backdropXScale ||
                         list.backdropYScale != painted_.backdropYScale;

@@ -168,6 +168,14 @@ int cacheFileScale(const std::string& name, bool& leftover) {
   return px - at - 1 > 6 ? -1 : std::stoi(name.substr(at + 1, px - at - 1));
 }
 
+// Frees a picture's pixels as loadPicture made them.
+void freePixels(SDL_Surface* s) {
+  if (!s) return;
+  auto* owner = static_cast<SDL_Surface*>(s->userdata);
+  SDL_FreeSurface(s);
+  SDL_FreeSurface(owner);
+}
+
 }  // namespace
 
 CacheTrim trimPictureCache(const std::string& folder, std::uintmax_t cap, double scale, std::chrono::seconds unusedAge) {
@@ -435,6 +443,11 @@ std::size_t SdlPainter::picturesWaiting() {
   return toPrepare_.size();
 }
 
+std::size_t SdlPainter::picturesReady() {
+  std::lock_guard<std::mutex> lock(workMutex_);
+  return prepared_.size();
+}
+
 bool SdlPainter::takeFromBackground(const PictureInfo* p, SDL_Surface*& s, bool& fromDisk) {
   std::unique_lock<std::mutex> lock(workMutex_);
   if (auto q = std::find(toPrepare_.begin(), toPrepare_.end(), p); q != toPrepare_.end()) toPrepare_.erase(q);
@@ -463,35 +476,49 @@ void SdlPainter::stopBackground() {
   workReady_.notify_all();
   for (std::thread& t : workers_) t.join();
   workers_.clear();
-  for (Prepared& p : prepared_) SDL_FreeSurface(p.pixels);
+  for (Prepared& p : prepared_) freePixels(p.pixels);
   prepared_.clear();
 }
 
-void SdlPainter::adoptPrepared() {
-  std::vector<Prepared> ready;
-  std::size_t making = 0;
+void SdlPainter::adoptPrepared(std::uint64_t keptAs, Uint64 untilTick) {
+  std::size_t coming = 0;
   int soonest = std::numeric_limits<int>::max();  // the place ahead of the soonest needed of those
   {
     std::lock_guard<std::mutex> lock(workMutex_);
     for (const PictureInfo* p : making_) {
-      making += expectedBytes(*p);
+      coming += expectedBytes(*p);
       soonest = std::min(soonest, aheadPlace(p));
     }
-    ready.swap(prepared_);
+    for (const Prepared& p : prepared_) {
+      coming += p.pixels ? static_cast<std::size_t>(p.pixels->w) * static_cast<std::size_t>(p.pixels->h) * 4 : 0;
+      soonest = std::min(soonest, aheadPlace(p.picture));
+    }
+    if (coming == 0 && prepared_.empty()) return;
   }
-  // The pictures being made count against the budget before they come, so that the pixels kept
-  // and those on their way stay within it together.
-  if (making > 0) makeRoom(making, soonest);
-  for (Prepared& p : ready) {
+  // The pictures being made, and those made but not kept yet, count against the budget before
+  // they come, so that the pixels kept and those on their way stay within it together.
+  if (coming > 0) makeRoom(coming, soonest);
+  for (bool first = true;; first = false) {
+    if (untilTick != 0 && !first && SDL_GetPerformanceCounter() >= untilTick) return;
+    Prepared p{};
+    {
+      std::lock_guard<std::mutex> lock(workMutex_);
+      if (prepared_.empty()) return;
+      p = prepared_.front();
+      prepared_.erase(prepared_.begin());
+    }
     std::size_t bytes = p.pixels ? static_cast<std::size_t>(p.pixels->w) * static_cast<std::size_t>(p.pixels->h) * 4 : 0;
+    // Its texture is a copy made while its pixels are still there: room for both beside what is
+    // still coming, so that memory stays within the budget even then (else, room for the texture).
+    if (!pictures_.count(p.picture)) makeRoom(coming + bytes, aheadPlace(p.picture));
+    coming -= std::min(coming, bytes);
     if (pictures_.count(p.picture) || !makeRoom(bytes, aheadPlace(p.picture))) {
-      SDL_FreeSurface(p.pixels);  // made meanwhile, or no room: made again when painted
+      freePixels(p.pixels);  // made meanwhile, or no room: made again when painted
       continue;
     }
     ++counts_.preparedAhead;
-    // Kept as if painted a frame ago, so that it may go to make room before anything on screen.
     std::uint64_t now = paintNo_;
-    paintNo_ = now > 1 ? now - 1 : now;
+    paintNo_ = keptAs;
     addPicture(p.picture, p.pixels, p.fromDisk);
     paintNo_ = now;
   }
@@ -593,8 +620,21 @@ std::string textFileName(const std::string& folder, const std::string& key) {
 }
 
 // The pixels in `format` (freeing those given), or as they are when they cannot be converted.
+// RGBA into the window's usual BGRA order is done in place, without a second copy of a large
+// picture: the result then only views the pixels of the surface given, which it keeps as its
+// userdata (freed with it by freePixels).
 SDL_Surface* inFormat(SDL_Surface* s, Uint32 format) {
   if (!s || s->format->format == format) return s;
+  if (SDL_BYTEORDER == SDL_LIL_ENDIAN && s->format->format == SDL_PIXELFORMAT_RGBA32 &&
+      format == SDL_PIXELFORMAT_ARGB8888 && s->pitch == s->w * 4 && !s->userdata) {
+    if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->pitch, format)) {
+      auto* px = static_cast<std::uint8_t*>(s->pixels);
+      const std::size_t n = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
+      for (std::size_t i = 0; i < n; i += 4) std::swap(px[i], px[i + 2]);
+      view->userdata = s;
+      return view;
+    }
+  }
   SDL_Surface* c = SDL_ConvertSurfaceFormat(s, format, 0);
   if (!c) return s;
   SDL_FreeSurface(s);
@@ -741,7 +781,7 @@ SDL_Texture* SdlPainter::addPicture(const PictureInfo* p, SDL_Surface* s, bool f
       SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
       t.bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
     }
-    SDL_FreeSurface(s);
+    freePixels(s);
   }
   pictures_[p] = t;
   pictureBytes_ += t.bytes;
@@ -819,7 +859,7 @@ void SdlPainter::prepareAll(const std::vector<const PictureInfo*>& pictures, int
   for (std::size_t i = 0; i < todo.size(); ++i) {
     std::size_t bytes = surfaces[i] ? static_cast<std::size_t>(surfaces[i]->w) * static_cast<std::size_t>(surfaces[i]->h) * 4 : 0;
     if (!makeRoom(bytes)) {
-      SDL_FreeSurface(surfaces[i]);  // no room: it is made again when painted
+      freePixels(surfaces[i]);  // no room: it is made again when painted
       continue;
     }
     addPicture(todo[i], surfaces[i], fromDisk[i] != 0);
@@ -828,7 +868,12 @@ void SdlPainter::prepareAll(const std::vector<const PictureInfo*>& pictures, int
 
 
 void SdlPainter::paint(const DisplayList& list) {
-  adoptPrepared();
+  // Kept as if painted a frame ago, so that they may go to make room before anything on screen.
+  adoptPrepared(paintNo_ > 1 ? paintNo_ - 1 : paintNo_);
+  paintWhole(list);
+}
+
+void SdlPainter::paintWhole(const DisplayList& list) {
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(r_, list.clear.r, list.clear.g, list.clear.b, 255);
   SDL_RenderClear(r_);
@@ -969,13 +1014,45 @@ SdlPainter::Box SdlPainter::bounds(const DrawCommand& c, bool make) {
   return b;
 }
 
+// A window's frame keeps what the background threads made after its paint, until this long
+// after the frame began (at least one picture): the small paints of a scene on screen, and its
+// still frames, leave plenty of time for it. A frame that paints much of the window (a new scene,
+// the keypad coming up) keeps none, nor does the frame after it: their paint is what the player
+// waits for.
+constexpr double kAdoptUntilMs = 12;
+
+Uint64 SdlPainter::frameDeadline() {
+  return SDL_GetPerformanceCounter() +
+         static_cast<Uint64>(kAdoptUntilMs / 1000 * static_cast<double>(SDL_GetPerformanceFrequency()));
+}
+
 void SdlPainter::paintChanges(const DisplayList* before, const DisplayList& now, std::vector<SDL_Rect>& areas) {
+  const Uint64 until = frameDeadline();
+  paintChangedAreas(before, now, areas);
+  long long painted = 0;
+  for (const SDL_Rect& a : areas) painted += static_cast<long long>(a.w) * a.h;
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(r_, &ow, &oh);
+  if (painted * 4 >= static_cast<long long>(ow) * oh) keepNoneFrames_ = 2;
+  keepReady(until);
+}
+
+void SdlPainter::keepReady(Uint64 untilTick) {
+  if (keepNoneFrames_ > 0) {
+    --keepNoneFrames_;
+    return;
+  }
+  // Kept as if painted before the frame just painted, so that they may go to make room before
+  // anything on screen.
+  adoptPrepared(paintNo_ > 2 ? paintNo_ - 2 : 0, untilTick ? untilTick : frameDeadline());
+}
+
+void SdlPainter::paintChangedAreas(const DisplayList* before, const DisplayList& now, std::vector<SDL_Rect>& areas) {
   areas.clear();
-  adoptPrepared();
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(r_, &ow, &oh);
   auto whole = [&] {
-    paint(now);
+    paintWhole(now);
     areas.push_back(SDL_Rect{0, 0, ow, oh});
     ++counts_.paints;
     counts_.pixelsPainted += static_cast<long long>(ow) * oh;

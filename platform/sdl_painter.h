@@ -102,8 +102,14 @@ class SdlPainter : public Painter {
   // the two draw differently: the same pixels as paint(now), for a few small paints when a few
   // things move. The areas painted, in the renderer's output pixels, are handed back for
   // presenting only them. Without `before`, or when the size, clear colour or backdrop changed,
-  // the whole frame is painted (one area, the whole output).
+  // the whole frame is painted (one area, the whole output). Then keeps what the background
+  // threads made, as keepReady does, except in a frame that painted much of the window and the
+  // frame after it.
   void paintChanges(const DisplayList* before, const DisplayList& now, std::vector<SDL_Rect>& areas);
+  // A window's frame with nothing to paint: keeps what the background threads have made, as
+  // much as fits in the frame's time (until `untilTick`, a performance counter's tick; 0: a
+  // little while from now). paintChanges does the same after its paint.
+  void keepReady(Uint64 untilTick = 0);
   // Rasterises again at a new scale (the window was resized).
   void setRasterScale(double scale);
   double rasterScale() const { return scale_; }
@@ -119,6 +125,8 @@ class SdlPainter : public Painter {
   void prepareInBackground(const std::vector<const PictureInfo*>& pictures, bool first = false);
   // The pictures still waiting for a thread (not those being made).
   std::size_t picturesWaiting();
+  // The pictures a thread has made that are not kept yet.
+  std::size_t picturesReady();
   // Keeps pictures in the pixel format of the surface painted on (the window's, for the software
   // renderer), so that painting them copies pixels rather than converting each one.
   void matchSurfaceFormat(Uint32 surfaceFormat);
@@ -163,9 +171,15 @@ class SdlPainter : public Painter {
   // Keeps the pixels as the picture's texture (frees the surface); null stays null.
   SDL_Texture* addPicture(const PictureInfo* p, SDL_Surface* s, bool fromDisk);
   void keepBudget();
-  // Keeps the pictures the background thread has made ready; stopBackground ends the thread
-  // (before the scale or the disk cache changes, which it reads).
-  void adoptPrepared();
+  // Keeps the pictures the background threads have made ready, each kept as last painted in
+  // paint `keptAs`; stopBackground ends the threads (before the scale or the disk cache changes,
+  // which they read). Turning pixels into a texture copies them (a few ms for a large backdrop at
+  // a large raster scale), so a window's frame keeps only what fits in its time: with `untilTick`
+  // (a performance counter's tick), none past it but the first; the rest wait for the next
+  // frames, or are taken at once when painted.
+  void adoptPrepared(std::uint64_t keptAs, Uint64 untilTick = 0);
+  // paint() without keeping what the threads made.
+  void paintWhole(const DisplayList& list);
   void stopBackground();
   // Before a picture is made on this thread: when a background thread is making it, waits for
   // it and hands it back (true); when one was to make it, takes it from the queue.
@@ -199,6 +213,8 @@ class SdlPainter : public Painter {
   void layText(const DrawCommand& c, const Place& place);
   // The backdrop and the commands; with an area, only the commands that reach it.
   void paintCommands(const DisplayList& list, const SDL_FRect* area);
+  // paintChanges' paint.
+  void paintChangedAreas(const DisplayList* before, const DisplayList& now, std::vector<SDL_Rect>& areas);
   void endPaint();
   // What a command can touch, in scene units; `exact` is false when the renderer stretches,
   // turns or mirrors it, whose pixels can shift when the stretch is cut by a clip rectangle.
@@ -245,6 +261,8 @@ class SdlPainter : public Painter {
   std::unordered_map<const PictureInfo*, int> aheadRank_;  // the list made ahead, in its order (main thread)
   bool stopWorker_ = false;                   // guarded by workMutex_
   Counts counts_;
+  int keepNoneFrames_ = 0;  // window frames still to keep nothing made ahead (see paintChanges)
+  static Uint64 frameDeadline();
   struct TextTex {
     SDL_Texture* tex;
     int w, h;

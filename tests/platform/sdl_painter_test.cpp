@@ -377,6 +377,44 @@ TEST_F(PainterTest, PicturesPreparedInTheBackgroundAreKeptAndNotMadeAgain) {
   EXPECT_GE(p.pictureBytes(), std::size_t{450} * 450 * 4);
 }
 
+// A window's frames keep what the threads made in their spare time: a frame that paints much of
+// the window keeps none, nor does the frame after it; later frames, still or painting a little,
+// keep what fits in their time, and always one.
+TEST_F(PainterTest, PicturesMadeAheadAreKeptInTheFramesThatHaveTimeForThem) {
+  const PictureInfo* a = picture("sprA", 120, 80, "#2A9D8F");
+  const PictureInfo* b = picture("sprB", 60, 60, "#E76F51");
+  const PictureInfo* c = picture("sprC", 90, 90, "#C9A227");
+  const PictureInfo* d = picture("sprD", 80, 80, "#8AB17D");
+  SdlPainter p(renderer_, fonts(), 1.0);
+  auto madeAhead = [&](std::size_t n) {
+    for (int i = 0; i < 400 && p.picturesReady() < n; ++i) SDL_Delay(5);
+    return p.picturesReady();
+  };
+  p.prepareInBackground({a, b, c});
+  ASSERT_EQ(madeAhead(3), 3u);
+  std::vector<SDL_Rect> areas;
+  DisplayList scene = listOf({});
+  p.paintChanges(nullptr, scene, areas);  // a new scene: the whole window
+  EXPECT_EQ(p.counts().preparedAhead, 0);
+  p.keepReady();  // the frame after it
+  EXPECT_EQ(p.counts().preparedAhead, 0);
+  // A frame out of time still keeps one; one with time keeps the rest.
+  p.keepReady(1);
+  EXPECT_EQ(p.counts().preparedAhead, 1);
+  p.paintChanges(&scene, scene, areas);  // nothing changed
+  EXPECT_TRUE(areas.empty());
+  EXPECT_EQ(p.counts().preparedAhead, 3);
+  EXPECT_EQ(p.picturesReady(), 0u);
+  // Kept, not made again when painted; one painted before its frame kept it is taken at once.
+  p.prepareInBackground({d});
+  ASSERT_EQ(madeAhead(1), 1u);
+  std::vector<std::uint8_t> ahead = painted(p, listOf({a, b, c, d}));
+  EXPECT_EQ(p.counts().rasterised, 4);
+  EXPECT_EQ(p.counts().preparedAhead, 4);
+  SdlPainter plain(renderer_, fonts(), 1.0);
+  EXPECT_EQ(painted(plain, listOf({a, b, c, d})), ahead);
+}
+
 // A picture painted while it waits for a thread, or while a thread makes it, is made once: taken
 // from the queue and made by the paint, or taken from the thread when it is done. A new list
 // replaces what still waited; one that goes first keeps it behind.
