@@ -168,6 +168,9 @@ int cacheFileScale(const std::string& name, bool& leftover) {
   return px - at - 1 > 6 ? -1 : std::stoi(name.substr(at + 1, px - at - 1));
 }
 
+// A picture of a quarter of an 800 x 600 scene or more, in scene units.
+constexpr double kLargePictureArea = 800.0 * 600 / 4;
+
 // Frees a picture's pixels as loadPicture made them.
 void freePixels(SDL_Surface* s) {
   if (!s) return;
@@ -419,11 +422,21 @@ void SdlPainter::prepareInBackground(const std::vector<const PictureInfo*>& pict
     stopWorker_ = false;
     workers_.emplace_back([this] {
       std::unique_lock<std::mutex> lock(workMutex_);
+      // One large picture (a backdrop, a picture over the whole scene) at a time, the other
+      // thread making the small ones meanwhile: two at once would hold two large pictures' pixels
+      // beside the window's, and the next scene seldom has more than one.
+      auto large = [](const PictureInfo* p) { return p->width * p->height >= kLargePictureArea; };
+      auto next = [&] {
+        const bool makingLarge = std::any_of(making_.begin(), making_.end(), large);
+        return std::find_if(toPrepare_.begin(), toPrepare_.end(),
+                            [&](const PictureInfo* p) { return !makingLarge || !large(p); });
+      };
       for (;;) {
-        workReady_.wait(lock, [this] { return stopWorker_ || !toPrepare_.empty(); });
+        workReady_.wait(lock, [&] { return stopWorker_ || next() != toPrepare_.end(); });
         if (stopWorker_) return;
-        const PictureInfo* p = toPrepare_.front();
-        toPrepare_.pop_front();
+        auto at = next();
+        const PictureInfo* p = *at;
+        toPrepare_.erase(at);
         making_.push_back(p);
         lock.unlock();
         bool fromDisk = false;
@@ -432,6 +445,7 @@ void SdlPainter::prepareInBackground(const std::vector<const PictureInfo*>& pict
         making_.erase(std::find(making_.begin(), making_.end(), p));
         prepared_.push_back({p, s, fromDisk});
         workDone_.notify_all();
+        workReady_.notify_all();  // a large picture may wait for this one
       }
     });
   }
