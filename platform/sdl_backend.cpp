@@ -80,6 +80,26 @@ bool initSdl(bool headless) {
     std::cerr << "korvane: SDL could not start: " << SDL_GetError() << "\n";
     return false;
   }
+  // A window needs a display. Finding none, SDL falls back to drawing offscreen, and the game
+  // would run with no window to see or close: a display that refuses a connection for a moment
+  // (a busy X server) gets a few tries over two seconds; with none, the game says so and ends.
+  auto noDisplay = [] {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+  };
+  if (!headless && !std::getenv("SDL_VIDEODRIVER")) {
+    for (int tries = 0; tries < 20 && noDisplay(); ++tries) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      SDL_Delay(100);
+      SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (noDisplay()) {
+      const char* display = std::getenv("DISPLAY");
+      std::cerr << "korvane: no display to open the window on (DISPLAY is " << (display ? display : "not set") << ")\n";
+      SDL_Quit();
+      return false;
+    }
+  }
   IMG_Init(0);
   if (TTF_Init() != 0) {
     std::cerr << "korvane: fonts could not start: " << TTF_GetError() << "\n";

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real window under Xvfb: it has the game's title, icon and window class; its size and place
 # are kept in the settings file when the game closes and come back at the next start; a kept
-# size too big for the screen gives way to one that fits.
+# size too big for the screen gives way to one that fits; with no display, the game says so.
 set -u
 game="$1"
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "SKIP: Xvfb or xdotool is not installed"; exit 77; }
@@ -50,5 +50,11 @@ start
 g=$(geometry)
 case "$g" in *"Geometry:800x600 "*) ;; *) fail "a size too big for the screen was kept: $g" ;; esac
 stop
+# No display to open the window on (SDL would fall back to drawing offscreen): the game says so
+# and ends, rather than run where it cannot be seen or closed.
+out=$(DISPLAY=:99999 timeout 30 "$game" --save-dir "$save" 2>&1)
+status=$?
+[ $status -eq 1 ] || fail "with no display the game ended with status $status"
+grep -q "no display to open the window on" <<<"$out" || fail "with no display the game did not say so: $out"
 echo "window place kept and fitted"
 exit 0
