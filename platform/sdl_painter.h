@@ -164,7 +164,8 @@ class SdlPainter : public Painter {
 
  private:
   SDL_Texture* pictureTexture(const PictureInfo* p);
-  // The picture's pixels, from the disk cache or its SVG; safe to call from several threads.
+  // The picture's pixels, from the disk cache or its SVG, in the picture format (freed with
+  // freePixels: they may view another surface's pixels); safe to call from several threads.
   SDL_Surface* loadPicture(const PictureInfo& p, bool& fromDisk) const;
   // The same in RGBA, as the disk cache keeps them.
   SDL_Surface* loadPixels(const PictureInfo& p, bool& fromDisk) const;
