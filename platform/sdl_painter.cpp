@@ -171,6 +171,11 @@ int cacheFileScale(const std::string& name, bool& leftover) {
 // A picture of a quarter of an 800 x 600 scene or more, in scene units.
 constexpr double kLargePictureArea = 800.0 * 600 / 4;
 
+// The bytes of a picture's pixels (none for none).
+std::size_t pixelBytes(const SDL_Surface* s) {
+  return s ? static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4 : 0;
+}
+
 // Frees a picture's pixels as loadPicture made them.
 void freePixels(SDL_Surface* s) {
   if (!s) return;
@@ -504,7 +509,7 @@ void SdlPainter::adoptPrepared(std::uint64_t keptAs, Uint64 untilTick) {
       soonest = std::min(soonest, aheadPlace(p));
     }
     for (const Prepared& p : prepared_) {
-      coming += p.pixels ? static_cast<std::size_t>(p.pixels->w) * static_cast<std::size_t>(p.pixels->h) * 4 : 0;
+      coming += pixelBytes(p.pixels);
       soonest = std::min(soonest, aheadPlace(p.picture));
     }
     if (coming == 0 && prepared_.empty()) return;
@@ -521,7 +526,7 @@ void SdlPainter::adoptPrepared(std::uint64_t keptAs, Uint64 untilTick) {
       p = prepared_.front();
       prepared_.erase(prepared_.begin());
     }
-    std::size_t bytes = p.pixels ? static_cast<std::size_t>(p.pixels->w) * static_cast<std::size_t>(p.pixels->h) * 4 : 0;
+    const std::size_t bytes = pixelBytes(p.pixels);
     // Its texture is a copy made while its pixels are still there: room for both beside what is
     // still coming, so that memory stays within the budget even then (else, room for the texture).
     if (!pictures_.count(p.picture)) makeRoom(coming + bytes, aheadPlace(p.picture));
@@ -643,7 +648,7 @@ SDL_Surface* inFormat(SDL_Surface* s, Uint32 format) {
       format == SDL_PIXELFORMAT_ARGB8888 && s->pitch == s->w * 4 && !s->userdata) {
     if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->pitch, format)) {
       auto* px = static_cast<std::uint8_t*>(s->pixels);
-      const std::size_t n = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
+      const std::size_t n = pixelBytes(s);
       for (std::size_t i = 0; i < n; i += 4) std::swap(px[i], px[i + 2]);
       view->userdata = s;
       return view;
@@ -793,7 +798,7 @@ SDL_Texture* SdlPainter::addPicture(const PictureInfo* p, SDL_Surface* s, bool f
     if (t.tex) {
       SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
-      t.bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
+      t.bytes = pixelBytes(s);
     }
     freePixels(s);
   }
@@ -871,7 +876,7 @@ void SdlPainter::prepareAll(const std::vector<const PictureInfo*>& pictures, int
   work();
   for (std::thread& t : pool) t.join();
   for (std::size_t i = 0; i < todo.size(); ++i) {
-    std::size_t bytes = surfaces[i] ? static_cast<std::size_t>(surfaces[i]->w) * static_cast<std::size_t>(surfaces[i]->h) * 4 : 0;
+    std::size_t bytes = pixelBytes(surfaces[i]);
     if (!makeRoom(bytes)) {
       freePixels(surfaces[i]);  // no room: it is made again when painted
       continue;
